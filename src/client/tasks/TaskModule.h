@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/core/BaseModule.h"
+#include "client/core/TableMap.h"
+#include "client/tasks/TaskInfo.h"
+
+namespace twofold {
+
+// Owns every task and the roots of their red dots. Daily tasks, activity tasks and boxes start afresh at the first
+// start of a day, never while the game runs.
+class TaskModule : public SelfSavingModule {
+public:
+    void InitJsonLiteDB(const JsonLiteDB& db, const JObject* json) override;
+    void Ready() override;
+
+    // For the battle's start: main tasks have no progress before it, so their dots wait for this call.
+    void RefreshMainTasks();
+
+    // The dots of the task list, of the daily activity and of the claim-all button.
+    twofold::NotifyMark NotifyMark;
+    twofold::NotifyMark NotifyMark_Activity;
+    twofold::NotifyMark NotityMark_OneKeyReward;
+
+    TableMap<TaskData> MainTaskDatas{"Task"};
+    TableMap<TaskData> DailyTaskDatas{"Task"};
+    TableMap<TaskData> DailyBoxTaskDatas{"Task"};
+    TableMap<TaskData> ActivityTaskDatas{"Task"};
+
+    // In table order. Main tasks claimed before this start are left out.
+    std::vector<std::shared_ptr<MainTaskInfo>> MainTaskInfos;
+    std::vector<std::shared_ptr<DailyTaskInfo>> DailyTaskInfos;
+    std::vector<std::shared_ptr<ActivityBoxTaskInfo>> DailyBoxTaskInfos;
+    std::vector<std::shared_ptr<ActivityTaskInfo>> ActivityTaskInfos;
+
+private:
+    TableMap<TaskData>& TableFor(const TaskData& task);
+    void ResetOnNewDay();
+    void RefreshBoxes();
+};
+
+}  // namespace twofold
