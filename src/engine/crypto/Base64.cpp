@@ -1,0 +1,45 @@
+#include "engine/crypto/Base64.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/crypto/Cipher.h"
+
+namespace twofold {
+namespace {
+
+constexpr size_t kGroupBytes = 3;
+constexpr size_t kGroupLetters = 4;
+
+}  // namespace
+
+std::string Base64::Encode(std::string_view bytes) {
+    std::string text((bytes.size() + kGroupBytes - 1) / kGroupBytes * kGroupLetters, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    static_cast<int>(bytes.size()));
+    return text;
+}
+
+std::string Base64::Decode(std::string_view text) {
+    std::string letters(text);
+    std::erase_if(letters, [](unsigned char letter) { return std::isspace(letter); });
+
+    // OpenSSL would accept padding in the middle, so the form is checked here.
+    const auto padding = std::ranges::find_if_not(
+        letters, [](unsigned char letter) { return std::isalnum(letter) || letter == '+' || letter == '/'; });
+    const std::string_view tail(padding, letters.end());
+    const bool wellFormed = letters.size() % kGroupLetters == 0 && (tail.empty() || tail == "=" || tail == "==");
+
+    std::string bytes(letters.size() / kGroupLetters * kGroupBytes, '\0');
+    if (!wellFormed ||
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(letters.data()), static_cast<int>(letters.size())) < 0) {
+        throw CryptoError("The text is not valid Base64");
+    }
+    bytes.resize(bytes.size() - tail.size());
+    return bytes;
+}
+
+}  // namespace twofold

@@ -1,0 +1,29 @@
+#include "engine/crypto/QrCode.h"
+
+#include <qrencode.h>
+
+#include <memory>
+
+namespace twofold {
+
+std::optional<QrCode> QrCode::Encode(const std::string& text) {
+    // Scanners need this many light modules round the symbol.
+    constexpr int kQuietZone = 4;
+    constexpr int kSmallestVersionThatFits = 0;
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> symbol(
+        QRcode_encodeString8bit(text.c_str(), kSmallestVersionThatFits, QR_ECLEVEL_M), QRcode_free);
+    if (!symbol) return std::nullopt;
+
+    QrCode code;
+    code.size_ = symbol->width + 2 * kQuietZone;
+    code.dark_.resize(static_cast<size_t>(code.size_ * code.size_));
+    for (int y = 0; y < symbol->width; ++y) {
+        for (int x = 0; x < symbol->width; ++x) {
+            code.dark_[static_cast<size_t>((y + kQuietZone) * code.size_ + x + kQuietZone)] =
+                symbol->data[y * symbol->width + x] & 1;
+        }
+    }
+    return code;
+}
+
+}  // namespace twofold

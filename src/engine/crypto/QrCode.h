@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace twofold {
+
+// The square of dark and light modules that encodes a text, light margin included.
+class QrCode {
+public:
+    // Nullopt for a text that is empty or too long for a QR code.
+    static std::optional<QrCode> Encode(const std::string& text);
+
+    // Modules per side.
+    int Size() const { return size_; }
+    // Counted from the top left.
+    bool IsDark(int x, int y) const { return dark_[static_cast<size_t>(y * size_ + x)]; }
+
+private:
+    int size_ = 0;
+    std::vector<bool> dark_;
+};
+
+}  // namespace twofold

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+
+namespace twofold {
+
+using WebHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// Starts web requests and moves them along without ever holding up a frame. Only http and https are spoken, also
+// after a redirect, and certificates are verified. A request runs to its end even when nobody holds it any more.
+class Web {
+public:
+    static WebRequestPtr Get(const std::string& url, const WebHeaders& headers = {});
+    static WebRequestPtr Post(const std::string& url, const WebForm& form, const WebHeaders& headers = {});
+    static WebRequestPtr PostRaw(const std::string& url, std::string body, const WebHeaders& headers = {});
+    // Reads "file://" followed by a path and is done at once. It is apart from Get so that an address which came
+    // from a server can never name a local file.
+    static WebRequestPtr GetLocal(const std::string& address);
+
+    // The engine calls this once per frame.
+    static void Poll();
+    // Whether any request is under way.
+    static bool IsBusy();
+    // Blocks until no request is under way, but for at most this much real time.
+    static void WaitWhileBusy(int milliseconds);
+    // Blocks until the request is done.
+    static void Wait(const WebRequest& request);
+    // Ends every request under way with an error and closes the connections.
+    static void CancelAll();
+
+private:
+    static WebRequestPtr Start(const std::string& url, std::optional<std::string> body, const WebHeaders& headers);
+};
+
+// Whether the text starts with "http://" or "https://" and holds no control characters.
+bool IsWebAddress(std::string_view address);
+
+}  // namespace twofold

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace twofold {
+
+// A real HTTP server on 127.0.0.1 for the length of a test. Paths without a handler answer 404.
+class LoopbackServer {
+public:
+    struct Request {
+        std::string Method;
+        std::string Path;
+        // Exactly as sent, also when it is deflated.
+        std::string Body;
+        std::map<std::string, std::string> Headers;
+        // The decoded fields of the query and of a form.
+        std::map<std::string, std::string> Fields;
+    };
+    struct Reply {
+        std::string Body;
+        int Status = 200;
+        std::map<std::string, std::string> Headers = {};
+    };
+    // Runs on one of the server's threads.
+    using Handler = std::function<Reply(const Request&)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+
+    // "http://127.0.0.1:<port>" followed by the path.
+    std::string Url(const std::string& path = "") const;
+    // Each of these replaces what the path did before.
+    void On(const std::string& path, Handler handler);
+    void Serve(const std::string& path, std::string body, int status = 200);
+    // Requests to the path get no answer while the server lives.
+    void Stall(const std::string& path);
+
+    // What has arrived so far, in order: everything, or what went to one path.
+    std::vector<Request> Requests(const std::string& path = "") const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace twofold
