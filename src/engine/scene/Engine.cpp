@@ -1,0 +1,82 @@
+#include "engine/scene/Engine.h"
+
+#include <random>
+
+#include "engine/assets/Assets.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+
+namespace twofold {
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (instance_) throw std::logic_error("Only one engine can run at a time");
+    Log::Reset();
+    Clock::Reset();
+    if (options_.now) Clock::SetNow(*options_.now);
+    Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
+    Assets::Open(options_.assetsDir);
+    instance_ = this;
+}
+
+Engine::~Engine() {
+    Scenes::DestroyEverything();
+    Scheduler::Sweep();
+    Stage::Get().Clear();
+    Scheduler::StopAll();
+    Scheduler::Sweep();
+    Scenes::Reset();
+    Assets::Close();
+    instance_ = nullptr;
+}
+
+void Engine::Step(float seconds, const std::function<void()>& draw) {
+    Stage& stage = Stage::Get();
+    Clock::Advance(seconds);
+
+    RunFixedSteps();
+    stage.RunStarts();
+    stage.RunUpdates();
+    Scheduler::Resume(Wait::Phase::Update);
+    stage.RunStarts();
+    stage.RunLateUpdates();
+    if (draw) draw();
+    Scheduler::Resume(Wait::Phase::EndOfFrame);
+
+    Scheduler::Sweep();
+    stage.FreeDestroyed();
+    Scenes::ApplyPendingLoad();
+    Save();
+}
+
+void Engine::RunFixedSteps() {
+    for (; fixedTime_ + Clock::kFixedStep <= Clock::Time(); fixedTime_ += Clock::kFixedStep) {
+        Scheduler::Resume(Wait::Phase::FixedStep);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    Stage::Get().SendPause(paused);
+    Save();
+}
+
+void Engine::Quit() {
+    if (failure_) return;
+    Stage::Get().SendQuit();
+    Save();
+}
+
+void Engine::Fail(std::string message) {
+    if (!failure_) failure_ = std::move(message);
+    RequestQuit();
+}
+
+void Engine::Save() {
+    if (failure_) return;
+}
+
+}  // namespace twofold
