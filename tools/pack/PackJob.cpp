@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPlainFolders[] = {"art", "atlases", "maps", "scenes", "styles", "templates"};
 
-// Relative to `folder`; none when it does not exist.
+}  // namespace
+
 std::vector<fs::path> FilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code absent;
@@ -20,8 +21,6 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
     }
     return files;
 }
-
-}  // namespace
 
 void PackJob::Write(const fs::path& file, std::string_view bytes) const {
     const fs::path target = out / file;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace twofold {
 
@@ -16,6 +17,9 @@ struct PackJob {
     // Writes a file below `out`, unless it already holds these bytes.
     void Write(const std::filesystem::path& file, std::string_view bytes) const;
 };
+
+// Relative to `folder`; none when it does not exist.
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
 
 // Mirrors the folders of assets/ that ship as they are written.
 void CopyPlainAssets(const PackJob& job);

@@ -5,13 +5,17 @@
 #include <CLI/Formatter.hpp>
 
 #include "pack/PackJob.h"
+#include "pack/maps/CheckMaps.h"
+#include "pack/sound/PackSounds.h"
 
 using namespace twofold;
 
 namespace {
 
 void PackAll(const PackJob& job) {
+    CheckMaps(job);
     CopyPlainAssets(job);
+    PackSounds(job);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace twofold {
+
+class AudioClip;
+class AudioSource;
+
+// The loudspeaker and its mixer channels, open for as long as this object lives. The program's entry point owns it;
+// without one (a tool, a test, a machine with no sound card) audio sources are silent.
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Null unless a device is open.
+    static AudioDevice* Ins();
+
+    // Leaves a one-shot out when the same clip has only just begun or already sounds several times over: five blows
+    // in one frame should not be five times as loud.
+    void Play(const AudioSource& source, std::shared_ptr<const AudioClip> clip, float volume, bool loops);
+    void SetVolume(const AudioSource& source, float volume);
+    void Stop(const AudioSource& source);
+    int SoundsPlaying(const AudioSource& source) const;
+
+private:
+    struct Channel;
+
+    bool IsCrowded(const AudioClip& clip, std::chrono::steady_clock::time_point now) const;
+
+    std::vector<Channel> channels_;
+};
+
+}  // namespace twofold
