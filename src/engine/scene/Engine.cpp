@@ -7,8 +7,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/tween/Tween.h"
 
 namespace twofold {
 
@@ -28,6 +30,8 @@ Engine::~Engine() {
     Stage::Get().Clear();
     Scheduler::StopAll();
     Scheduler::Sweep();
+    Tween::KillAll();
+    Tween::AdvanceAll();
     Scenes::Reset();
     Assets::Close();
     instance_ = nullptr;
@@ -38,13 +42,16 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     Clock::Advance(seconds);
 
     RunFixedSteps();
+    Collider::ReportAllContacts();
     stage.RunStarts();
     stage.RunUpdates();
     Scheduler::Resume(Wait::Phase::Update);
+    Tween::AdvanceAll();
     stage.RunStarts();
     stage.RunLateUpdates();
     if (draw) draw();
     Scheduler::Resume(Wait::Phase::EndOfFrame);
+    Collider::NoteStartingPoints();
 
     Scheduler::Sweep();
     stage.FreeDestroyed();

@@ -7,6 +7,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/tween/Tween.h"
 
 namespace twofold {
 namespace {
@@ -97,6 +98,7 @@ Node* Scenes::Find(std::string_view path) {
 void Scenes::DestroyEverything() {
     for (Node* root : std::vector(Roots())) root->Destroy();
     Scheduler::StopAll();
+    Tween::KillAll();
 }
 
 void Scenes::ApplyPendingLoad() {
