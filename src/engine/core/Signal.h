@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,10 +46,23 @@ public:
         }
     }
 
+    // Removes only the one that the owner connected last.
+    void DisconnectLatest(const Object* owner) {
+        if (!listeners_) return;
+        const auto latest = std::find_if(listeners_->rbegin(), listeners_->rend(),
+                                         [&](const auto& listener) { return listener->owner == owner->GetId(); });
+        if (latest != listeners_->rend()) (*latest)->owner = {};
+    }
+
     void DisconnectAll() {
         if (!listeners_) return;
         for (const auto& listener : *listeners_) listener->owner = {};
         listeners_.reset();
+    }
+
+    bool HasListeners() const {
+        return listeners_ &&
+               std::ranges::any_of(*listeners_, [](const auto& listener) { return listener->owner.IsAlive(); });
     }
 
     void Emit(Args... args) const {

@@ -1,0 +1,48 @@
+#include "client/game/Boost.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/data/PlayerPrefsAES.h"
+
+namespace twofold {
+
+Boost::Boost(const char* key, float unitSeconds, float maxSeconds, std::function<void(bool on)> switchEffect)
+    : key_(key), unitSeconds_(unitSeconds), maxSeconds_(maxSeconds), switchEffect_(std::move(switchEffect)) {}
+
+void Boost::SetSeconds(float seconds) {
+    seconds_ = std::clamp(seconds, 0.0f, maxSeconds_);
+}
+
+void Boost::Restore() {
+    TakeSavedSeconds();
+    if (seconds_ > 0) switchEffect_(true);
+}
+
+void Boost::Add(float units) {
+    TakeSavedSeconds();
+    SetSeconds(seconds_ + units * unitSeconds_);
+    Save();
+    if (seconds_ > 0) switchEffect_(true);
+}
+
+void Boost::RunDown(float elapsed) {
+    if (seconds_ <= 0) return;
+    SetSeconds(seconds_ - elapsed);
+    if (seconds_ > 0) return;
+    // Saved now, or a killed game would bring a spent boost back.
+    Save();
+    switchEffect_(false);
+}
+
+void Boost::Save() const {
+    if (restored_) PlayerPrefsAES::SetFloat(key_, seconds_);
+}
+
+void Boost::TakeSavedSeconds() {
+    if (restored_) return;
+    SetSeconds(seconds_ + PlayerPrefsAES::GetFloat(key_, 0));
+    restored_ = true;
+}
+
+}  // namespace twofold

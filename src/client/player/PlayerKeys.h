@@ -1,0 +1,22 @@
+#pragma once
+
+// The keys under which the PlayerModule saves.
+namespace twofold::PlayerKeys {
+
+inline constexpr const char* kCoin = "Coin";
+inline constexpr const char* kDiamond = "Diamond";
+inline constexpr const char* kPot = "Pot";
+inline constexpr const char* kSkillPoints = "SkillPoints";
+inline constexpr const char* kWarriorBadges = "WarriorBadges";
+inline constexpr const char* kActivityPoints = "ActivityPoints";
+inline constexpr const char* kDoubleActivity = "DoubleActivity";
+inline constexpr const char* kIsDoubleBtnClicked = "IsDoubleBtnClicked";
+inline constexpr const char* kIsFirstOpenTransferDialog = "IsFirstOpenTransferDialog";
+inline constexpr const char* kFirstLoginDay = "FirstLoginDay";
+inline constexpr const char* kEndOfToday = "TodayTime235959";
+inline constexpr const char* kOfflineTime = "OfflineTime";
+inline constexpr const char* kGuide = "Guide";
+inline constexpr const char* kName = "name";
+inline constexpr const char* kFlagIndex = "imgIndex";
+
+}  // namespace twofold::PlayerKeys
