@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace twofold {
+
+class Node;
+
+// The topmost node that catches a touch at this screen point, or null.
+Node* HitTest(Vec2 screenPoint);
+
+// Whether a tap there would hit this node or one inside it.
+bool TapReaches(Vec2 screenPoint, const Node& node);
+
+// Whether the node itself has an enabled handler of presses, clicks, drags or drops.
+bool TakesTouches(Node& node);
+
+}  // namespace twofold
