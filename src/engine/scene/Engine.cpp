@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -33,6 +34,7 @@ Engine::~Engine() {
     Tween::KillAll();
     Tween::AdvanceAll();
     Scenes::Reset();
+    Screen::Reset();
     Assets::Close();
     instance_ = nullptr;
 }

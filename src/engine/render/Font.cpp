@@ -1,0 +1,194 @@
+#include "engine/render/Font.h"
+
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <hb.h>
+#include FT_ADVANCES_H
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace twofold {
+namespace {
+
+struct FaceChoice {
+    const char* family;
+    const char* style;
+    const char* package;
+    float thickening;  // in ems; lets a regular face stand beside a bold one
+};
+
+constexpr std::array kFaces{
+    FaceChoice{"Quicksand", "Bold", "fonts-quicksand", 0},
+    FaceChoice{"WenQuanYi Micro Hei", "Regular", "fonts-wqy-microhei", 0.028f},
+};
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+FontFile Locate(const FaceChoice& choice) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* wanted =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, choice.family, FC_STYLE, FcTypeString, choice.style, nullptr);
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* found = FcFontList(config, wanted, fields);
+    FontFile file;
+    FcChar8* path = nullptr;
+    if (found && found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) == FcResultMatch) {
+        file.path = reinterpret_cast<const char*>(path);
+        FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &file.index);
+    }
+    if (found) FcFontSetDestroy(found);
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(wanted);
+    if (config) FcConfigDestroy(config);
+    return file;
+}
+
+// FreeType counts in 64ths of a pixel.
+FT_Pos ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+GlyphPicture ToPicture(const FT_BitmapGlyphRec& drawn) {
+    const int width = static_cast<int>(drawn.bitmap.width);
+    const int height = static_cast<int>(drawn.bitmap.rows);
+    if (width == 0 || height == 0) return {};
+    // The clear margin keeps the edge soft when the glyph is drawn between pixels.
+    GlyphPicture picture{Bitmap(width + 2, height + 2, {255, 255, 255, 0}), drawn.left - 1, drawn.top + 1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.bitmap.At(x + 1, y + 1).a = drawn.bitmap.buffer[y * drawn.bitmap.pitch + x];
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+struct Font::State {
+    FT_Library library = nullptr;
+    FT_Stroker stroker = nullptr;
+    std::array<FT_Face, kFaces.size()> faces{};
+    hb_font_t* shaper = nullptr;  // of the first face; Chinese is not kerned
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, float> kernings;
+
+    ~State() {
+        hb_font_destroy(shaper);
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+
+    FT_Face Face(std::size_t number) {
+        if (faces[number]) return faces[number];
+        const FaceChoice& choice = kFaces[number];
+        const FontFile file = Locate(choice);
+        if (FT_New_Face(library, file.path.c_str(), file.index, &faces[number]) != 0) {
+            throw std::runtime_error(
+                fmt::format("The font {} is missing: install the package {}.", choice.family, choice.package));
+        }
+        if (number == 0) OpenShaper(file);
+        return faces[number];
+    }
+
+    void OpenShaper(const FontFile& file) {
+        hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
+        hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(file.index));
+        shaper = hb_font_create(face);
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+    }
+
+    Glyph LookUp(char32_t character) {
+        for (std::uint16_t number = 0; number < kFaces.size(); ++number) {
+            if (const FT_UInt index = FT_Get_Char_Index(Face(number), character)) return Measure(number, index);
+        }
+        return Measure(0, 0);
+    }
+
+    Glyph Measure(std::uint16_t number, FT_UInt index) {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(faces[number], index, FT_LOAD_NO_SCALE, &advance);
+        return {number, static_cast<std::uint16_t>(index), static_cast<float>(advance) / faces[number]->units_per_EM};
+    }
+
+    float ShapePair(char32_t first, char32_t second) const {
+        const std::array<hb_codepoint_t, 2> pair{first, second};
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_codepoints(buffer, pair.data(), 2, 0, 2);
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+        hb_shape(shaper, buffer, nullptr, 0);
+        hb_position_t change = 0;
+        // A pair that became a ligature is drawn as its two letters, unkerned.
+        if (hb_buffer_get_length(buffer) == 2) {
+            change = hb_buffer_get_glyph_positions(buffer, nullptr)->x_advance -
+                     hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(buffer, nullptr)->codepoint);
+        }
+        hb_buffer_destroy(buffer);
+        return static_cast<float>(change) / faces[0]->units_per_EM;
+    }
+};
+
+Font& Font::Shared() {
+    static Font font;
+    return font;
+}
+
+Font::Font() : state_(std::make_unique<State>()) {
+    if (FT_Init_FreeType(&state_->library) != 0 || FT_Stroker_New(state_->library, &state_->stroker) != 0) {
+        throw std::runtime_error("The font library cannot be started.");
+    }
+}
+
+Font::~Font() = default;
+
+Glyph Font::Find(char32_t character) {
+    const auto known = state_->glyphs.find(character);
+    if (known != state_->glyphs.end()) return known->second;
+    return state_->glyphs.emplace(character, state_->LookUp(character)).first->second;
+}
+
+float Font::Kerning(char32_t first, char32_t second) {
+    const std::uint64_t pair = std::uint64_t{first} << 32 | second;
+    const auto known = state_->kernings.find(pair);
+    if (known != state_->kernings.end()) return known->second;
+    if (Find(first).face != 0 || Find(second).face != 0) return 0;
+    return state_->kernings[pair] = state_->ShapePair(first, second);
+}
+
+GlyphPicture Font::Draw(Glyph glyph, float size, float outline, float shift) {
+    FT_Face face = state_->Face(glyph.face);
+    FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_NOMINAL, ToFixed(size), ToFixed(size), 0, 0};
+    if (FT_Request_Size(face, &request) != 0) return {};
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    const FT_Pos thickening = ToFixed(kFaces[glyph.face].thickening * size);
+    if (thickening > 0) FT_Outline_Embolden(&face->glyph->outline, thickening);
+    FT_Outline_Translate(&face->glyph->outline, ToFixed(shift) - thickening / 2, -thickening / 2);
+
+    FT_Glyph shape = nullptr;
+    if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
+    if (outline > 0) {
+        FT_Stroker_Set(state_->stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&shape, state_->stroker, /*inside=*/false, /*destroy=*/true);
+    }
+    GlyphPicture picture;
+    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+        picture = ToPicture(*reinterpret_cast<FT_BitmapGlyph>(shape));
+    }
+    FT_Done_Glyph(shape);
+    return picture;
+}
+
+}  // namespace twofold

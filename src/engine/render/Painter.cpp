@@ -1,0 +1,219 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+
+namespace twofold {
+namespace {
+
+constexpr std::array<Vec2, 4> kWholeArea{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+constexpr float kTolerance = 1e-3f;
+// Keeps a half pixel from being rounded now up and now down.
+constexpr float kRoundingBias = 0.501f;
+
+// A picture serves until it is enlarged by this much; then one of twice its size takes over.
+constexpr float kMostEnlargement = 1.35f;
+constexpr float kSmallestZoomStep = 0.25f;
+constexpr float kLargestZoomStep = 8;
+
+float ZoomStep(float zoom) {
+    float step = kSmallestZoomStep;
+    while (zoom > step * kMostEnlargement && step < kLargestZoomStep) step *= 2;
+    return step;
+}
+
+Vec2 Whole(Vec2 pixels) {
+    return glm::floor(pixels + kRoundingBias);
+}
+
+Pixel Tint(const Paint& paint, float opacity) {
+    const Pixel tint = ToPixel(paint.color.WithAlpha(paint.color.a * opacity));
+    return paint.grey ? tint.Grey() : tint;
+}
+
+// Where an axis of a nine-slice is cut, as shares of the area and of the picture.
+struct Cuts {
+    std::array<float, 4> area, picture;
+};
+
+Cuts CutAxis(float nearShare, float farShare, float texels, float pictureLength, float areaLength) {
+    const float near = std::round(nearShare * texels) / texels;
+    const float far = std::min(std::round(farShare * texels) / texels, 1 - near);
+    // Borders that do not fit are squeezed.
+    const float toArea = pictureLength / std::max(areaLength, (near + far) * pictureLength);
+    return {{0, near * toArea, 1 - far * toArea, 1}, {0, near, 1 - far, 1}};
+}
+
+}  // namespace
+
+// An area as it lies on the screen.
+struct Painter::Footprint {
+    Vec2 origin, right, up;
+    float zoom;    // the nodes' own scaling
+    bool snapped;  // upright and unscaled, so its pixels can be the screen's
+    bool visible;
+
+    Vec2 At(Vec2 share) const { return origin + right * share.x + up * share.y; }
+
+    // Neighbours that touch keep touching.
+    void SnapEdges() {
+        const Vec2 size = Whole(origin + right + up) - Whole(origin);
+        SnapTo(glm::max(size, Vec2(1)));
+    }
+
+    void SnapTo(Vec2 size) {
+        origin = Whole(origin);
+        right = {size.x, 0};
+        up = {0, size.y};
+    }
+};
+
+void Painter::Begin(Vec2 screenSize) {
+    batch_.Begin(screenSize);
+    page_.BeginFrame();
+    opacity_ = 1;
+}
+
+void Painter::SetSpace(float pixelsPerUnit, bool snap) {
+    pixelsPerUnit_ = pixelsPerUnit;
+    snap_ = snap;
+}
+
+Painter::Footprint Painter::Place(const Rect& area, const Affine& toScreen) const {
+    const Vec2 size = area.Size();
+    Footprint placed{toScreen.Apply(area.min), toScreen.x * size.x, toScreen.y * size.y, 1, false, false};
+    const Vec2 middle = placed.At({0.5f, 0.5f});
+    const Vec2 reach = (glm::abs(placed.right) + glm::abs(placed.up)) * 0.5f;
+    placed.visible =
+        size.x > 0 && size.y > 0 && reach.x > 0 && reach.y > 0 && batch_.Reaches({middle - reach, middle + reach});
+    if (!placed.visible) return placed;
+
+    placed.zoom = std::max(glm::length(toScreen.x), glm::length(toScreen.y)) / pixelsPerUnit_;
+    placed.snapped = snap_ && glm::distance(toScreen.x, Vec2(pixelsPerUnit_, 0)) < kTolerance &&
+                     glm::distance(toScreen.y, Vec2(0, pixelsPerUnit_)) < kTolerance;
+    return placed;
+}
+
+PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
+    Vec2 pixels = restSize * (pixelsPerUnit_ * ZoomStep(placed.zoom));
+    const Vec2 stretch = pixels / sprite.Size();
+    constexpr float kMostDistortion = 1.05f;
+    if (paint.resizing || std::max(stretch.x, stretch.y) > std::min(stretch.x, stretch.y) * kMostDistortion) {
+        // Drawn out of proportion, an SVG's strokes would not stretch along with its shapes.
+        const float scale = std::sqrt(stretch.x * stretch.y);
+        pixels = sprite.Size() * (paint.resizing ? std::exp2(std::ceil(std::log2(scale))) : scale);
+    }
+    pixels *= std::min(1.0f, TexturePage::kLargestPicture / std::max(pixels.x, pixels.y));
+    const Cell size(glm::max(Whole(pixels), Vec2(1)));
+    return page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+}
+
+void Painter::DrawSprite(const Sprite* sprite, const Rect& area, const Affine& toScreen, const Paint& paint) {
+    DrawPart(sprite, area, kWholeArea, toScreen, paint);
+}
+
+void Painter::DrawPart(const Sprite* sprite, const Rect& area, std::span<const Vec2> part, const Affine& toScreen,
+                       const Paint& paint) {
+    const Pixel tint = Tint(paint, opacity_);
+    Footprint placed = Place(area, toScreen);
+    if (!placed.visible || tint.a == 0) return;
+
+    Rect uv{page_.WhiteTexel(), page_.WhiteTexel()};
+    bool pixelForPixel = false;
+    if (sprite) {
+        const PageRegion region = RegionFor(*sprite, area.Size(), placed, paint);
+        uv = region.uv;
+        pixelForPixel = placed.snapped && region.size == Whole(area.Size() * pixelsPerUnit_);
+        if (pixelForPixel) placed.SnapTo(region.size);
+    }
+    if (placed.snapped && !pixelForPixel) placed.SnapEdges();
+
+    std::array<Corner, QuadBatch::kMostCorners> corners;
+    const std::size_t count = std::min(part.size(), corners.size());
+    for (std::size_t i = 0; i < count; ++i) corners[i] = {placed.At(part[i]), uv.min + (uv.max - uv.min) * part[i]};
+    batch_.Add({corners.data(), count}, tint);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderScale, const Affine& toScreen,
+                         const Paint& paint) {
+    const Pixel tint = Tint(paint, opacity_);
+    Footprint placed = Place(area, toScreen);
+    if (!placed.visible || tint.a == 0 || borderScale <= 0) return;
+
+    const Vec2 natural = sprite.Size();
+    const PageRegion region = RegionFor(sprite, natural * borderScale, placed, paint);
+    Vec2 pictureSize = natural * borderScale;
+    Vec2 areaSize = area.Size();
+    if (placed.snapped) {
+        placed.SnapEdges();
+        pictureSize = glm::max(Whole(pictureSize * pixelsPerUnit_), Vec2(1));
+        areaSize = placed.right + placed.up;
+    }
+    const Insets& borders = sprite.Borders();
+    const Cuts across =
+        CutAxis(borders.left / natural.x, borders.right / natural.x, region.size.x, pictureSize.x, areaSize.x);
+    const Cuts upward =
+        CutAxis(borders.bottom / natural.y, borders.top / natural.y, region.size.y, pictureSize.y, areaSize.y);
+    const auto corner = [&](std::size_t column, std::size_t row) {
+        const Vec2 share(across.picture[column], upward.picture[row]);
+        return Corner{placed.At({across.area[column], upward.area[row]}),
+                      region.uv.min + (region.uv.max - region.uv.min) * share};
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            batch_.Add(std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                                  corner(column, row + 1)},
+                       tint);
+        }
+    }
+}
+
+void Painter::FillPolygon(std::span<const Vec2> polygon, const Paint& paint) {
+    std::array<Corner, QuadBatch::kMostCorners> corners;
+    const std::size_t count = std::min(polygon.size(), corners.size());
+    for (std::size_t i = 0; i < count; ++i) corners[i] = {polygon[i], page_.WhiteTexel()};
+    batch_.Add({corners.data(), count}, Tint(paint, opacity_));
+}
+
+void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, const Affine& toScreen,
+                       const Paint& paint) {
+    const Pixel tint = Tint(paint, opacity_);
+    const Footprint placed = Place({layout.Bounds().min + corner, layout.Bounds().max + corner}, toScreen);
+    if (!placed.visible || tint.a == 0) return;
+
+    const float texelsPerUnit = pixelsPerUnit_ * ZoomStep(placed.zoom);
+    const float size = layout.FontSize() * texelsPerUnit;
+    const Vec2 right = placed.snapped ? Vec2(1, 0) : toScreen.x / texelsPerUnit;
+    const Vec2 up = placed.snapped ? Vec2(0, 1) : toScreen.y / texelsPerUnit;
+    // Large letters need no placing between pixels, and would take much of the page.
+    constexpr float kLargestShiftedSize = 32;
+    for (const Letter& letter : layout.Letters()) {
+        if (!letter.visible) continue;
+        Vec2 pen = toScreen.Apply(corner + letter.pen);
+        int shift = 0;
+        if (placed.snapped) {
+            if (size <= kLargestShiftedSize && letter.glyph.face == 0) {
+                pen.x += 0.5f / TexturePage::kGlyphShifts;
+                shift = static_cast<int>((pen.x - std::floor(pen.x)) * TexturePage::kGlyphShifts);
+                pen.x = std::floor(pen.x);
+            }
+            pen = Whole(pen);
+        }
+        const PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift);
+        const Vec2 origin = pen + right * region.offset.x + up * region.offset.y;
+        const Vec2 width = right * region.size.x;
+        const Vec2 height = up * region.size.y;
+        const Rect& uv = region.uv;
+        batch_.Add(std::array{Corner{origin, uv.min}, Corner{origin + width, {uv.max.x, uv.min.y}},
+                              Corner{origin + width + height, uv.max}, Corner{origin + height, {uv.min.x, uv.max.y}}},
+                   tint);
+    }
+}
+
+}  // namespace twofold

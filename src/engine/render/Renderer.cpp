@@ -1,0 +1,117 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/device/Surface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/WorldDrawable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+
+namespace twofold {
+
+Renderer::Renderer() : hidden_(true) {}
+
+Renderer::Renderer(std::unique_ptr<Surface> surface) : hidden_(false), surface_(std::move(surface)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::FollowScreenSize() {
+    const Cell size(Screen::Size());
+    if (size == size_) return;
+    // Every picture was made for the old scale.
+    painter_.reset();
+    if (hidden_) {
+        surface_.reset();
+        surface_ = Surface::Hidden(size);
+    }
+    painter_ = std::make_unique<Painter>(surface_->SdlRenderer());
+    size_ = size;
+}
+
+void Renderer::Prepare() {
+    FollowScreenSize();
+    const Camera* camera = Camera::Main();
+    surface_->Clear(camera ? ToPixel(camera->Background()) : Pixel{});
+    painter_->Begin(Screen::Size());
+    if (camera) DrawWorld(*camera);
+    DrawCanvases();
+}
+
+void Renderer::Present() {
+    painter_->End();
+    surface_->Present();
+}
+
+Bitmap Renderer::Capture() {
+    Prepare();
+    painter_->End();
+    return surface_->ReadPixels();
+}
+
+void Renderer::Gather(const Node& node, const WorldDrawable* group) {
+    if (!node.IsActive()) return;
+    if (std::ranges::any_of(Canvas::Enabled(), [&](const Canvas* canvas) { return canvas->GetNode() == &node; }))
+        return;
+    const std::size_t first = world_.size();
+    for (const auto& component : node.Components()) {
+        auto* drawable = dynamic_cast<WorldDrawable*>(component.get());
+        if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
+        if (!group && drawable->SortsDescendants()) group = drawable;
+        world_.push_back({drawable, drawable, world_.size()});
+    }
+    if (group) {
+        for (std::size_t i = first; i < world_.size(); ++i) world_[i].leader = group;
+    }
+    for (const Node* child : node.Children()) Gather(*child, group);
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+    world_.clear();
+    for (const Node* root : Scenes::Roots()) Gather(*root, nullptr);
+    std::ranges::sort(world_, {}, [](const Sorted& entry) {
+        return std::tuple(entry.leader->Layer(), entry.leader->SortingOrder(), entry.treeIndex);
+    });
+
+    const Affine view = camera.ViewTransform();
+    painter_->SetSpace(camera.PixelsPerUnit(), /*snap=*/false);
+    for (const Sorted& entry : world_) Guarded([&] { entry.drawable->Draw(*painter_, view); });
+}
+
+void Renderer::DrawCanvases() {
+    CollectDrawables(interface_);
+    const Canvas* canvas = nullptr;
+    Affine view;
+    for (const PlacedGraphic& entry : interface_) {
+        if (entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
+        if (entry.canvas != canvas) {
+            canvas = entry.canvas;
+            view = canvas->ViewTransform();
+            painter_->SetSpace(canvas->PixelsPerUnit(), /*snap=*/true);
+        }
+        painter_->SetClip(entry.clip);
+        painter_->SetOpacity(entry.alpha);
+        Guarded([&] { entry.drawable->Draw(*painter_, view); });
+    }
+}
+
+void Renderer::ForgetPictures() {
+    if (painter_) painter_->Page().Reset();
+}
+
+int Renderer::DrawCalls() const {
+    return painter_ ? painter_->Batch().DrawCalls() : 0;
+}
+
+int Renderer::Polygons() const {
+    return painter_ ? painter_->Batch().Polygons() : 0;
+}
+
+int Renderer::PicturesDrawn() const {
+    return painter_ ? painter_->Page().PicturesDrawn() : 0;
+}
+
+}  // namespace twofold

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/ui/GraphicOrder.h"
+
+namespace twofold {
+
+class Camera;
+class Painter;
+class Surface;
+class WorldDrawable;
+
+// Draws a frame: the world through the main camera, then the canvases over it. Owned by the window, or by whoever
+// wants screenshots without one.
+class Renderer {
+public:
+    // Draws on a hidden surface of the screen's size, which is not made before the first frame is drawn.
+    Renderer();
+    explicit Renderer(std::unique_ptr<Surface> surface);
+    ~Renderer();
+
+    // Gathers the frame's quads: all of our own work.
+    void Prepare();
+    // Has SDL draw them and shows the result.
+    void Present();
+
+    // These draw the frame themselves.
+    Bitmap Capture();
+    void SaveScreenshot(const std::string& pngPath) { Capture().SavePng(pngPath); }
+
+    // For when the graphics driver has lost the textures.
+    void ForgetPictures();
+
+    // Of the last frame.
+    int DrawCalls() const;
+    int Polygons() const;
+    // How many sprite and glyph pictures have been made so far.
+    int PicturesDrawn() const;
+
+private:
+    struct Sorted {
+        WorldDrawable* drawable;
+        const WorldDrawable* leader;  // gives the layer and order: its sort group, or itself
+        std::size_t treeIndex;
+    };
+
+    void FollowScreenSize();
+    void Gather(const Node& node, const WorldDrawable* group);
+    void DrawWorld(const Camera& camera);
+    void DrawCanvases();
+
+    bool hidden_;
+    std::unique_ptr<Surface> surface_;
+    std::unique_ptr<Painter> painter_;
+    Cell size_{0, 0};
+    std::vector<Sorted> world_;
+    std::vector<PlacedGraphic> interface_;
+};
+
+}  // namespace twofold

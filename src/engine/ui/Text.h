@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace twofold {
+
+// A label. Its text wraps in the node's rectangle, then shrinks until it fits. It is laid out only when it is drawn
+// or asked about, and only again after a change.
+class Text : public Graphic {
+public:
+    void Bind(Binder& bind) override;
+    void Draw(Painter& painter, const Affine& worldToScreen) override;
+    Vec2 PreferredSize(float width = 0) const override;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    // (0, 0) is bottom left, (1, 1) top right.
+    void SetAlign(Vec2 align) { align_ = align; }
+    void SetWraps(bool wrap) { wrap_ = wrap; }
+    void SetShrinks(bool shrink) { shrink_ = shrink; }
+
+    // Whether it does not fit even at its smallest font size.
+    bool Overflows() const { return Layout().Overflows(); }
+    // In the node's units: the middle of a caret before that byte of the text, and the byte nearest to a point.
+    Vec2 CaretPosition(std::size_t offset) const;
+    std::size_t OffsetAt(Vec2 point) const;
+    const TextLayout& Layout() const;
+
+private:
+    TextFormat Format() const;
+    void ReadTextIfChanged() const;
+
+    std::string text_;
+    float fontSize_ = 36;
+    float minFontSize_ = 0;  // 0: a share of the font size
+    float lineHeight_ = TextFormat().lineHeight;
+    float outline_ = 0;  // at the full font size; it shrinks along
+    Color outlineColor_{0, 0, 0, 1};
+    Vec2 align_{0.5f, 0.5f};
+    bool wrap_ = true;
+    bool shrink_ = true;
+
+    mutable TextLayout layout_;
+    mutable bool textChanged_ = true;
+    mutable std::optional<std::pair<TextFormat, Vec2>> arrangedFor_;
+};
+
+}  // namespace twofold
