@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="desert" tilewidth="512" tileheight="384" tilecount="42" columns="0">
+<tileset version="1.8" name="desert" tilewidth="512" tileheight="384" tilecount="47" columns="0">
  <tileoffset x="-4" y="4"/>
  <tile id="0"><image width="136" height="136" source="../art/land/desert/road-full.svg"/></tile>
  <tile id="1"><image width="136" height="136" source="../art/land/desert/road-top.svg"/></tile>
@@ -21,26 +21,31 @@
  <tile id="17"><image width="136" height="136" source="../art/land/desert/pool-corner-bottom.svg"/></tile>
  <tile id="18"><image width="136" height="136" source="../art/land/desert/pool-inner-top.svg"/></tile>
  <tile id="19"><image width="136" height="136" source="../art/land/desert/pool-inner-bottom.svg"/></tile>
- <tile id="20"><image width="384" height="256" source="../art/land/desert/patch-light.svg"/></tile>
- <tile id="21"><image width="384" height="256" source="../art/land/desert/patch-dark.svg"/></tile>
- <tile id="22"><image width="128" height="128" source="../art/land/desert/mark-pebbles.svg"/></tile>
- <tile id="23"><image width="128" height="128" source="../art/land/desert/mark-specks.svg"/></tile>
- <tile id="24"><image width="128" height="128" source="../art/land/desert/mark-flagstones.svg"/></tile>
- <tile id="25"><image width="128" height="128" source="../art/land/desert/ripple.svg"/></tile>
- <tile id="26"><image width="256" height="128" source="../art/land/desert/dune.svg"/></tile>
- <tile id="27"><image width="128" height="128" source="../art/land/desert/dry-grass.svg"/></tile>
- <tile id="28"><image width="128" height="128" source="../art/land/desert/gravel.svg"/></tile>
- <tile id="29"><image width="128" height="128" source="../art/land/desert/bone.svg"/></tile>
- <tile id="30"><image width="192" height="256" source="../art/land/desert/saguaro.svg"/></tile>
- <tile id="31"><image width="128" height="128" source="../art/land/desert/barrel-cactus.svg"/></tile>
- <tile id="32"><image width="256" height="288" source="../art/land/desert/palm.svg"/></tile>
- <tile id="33"><image width="128" height="128" source="../art/land/desert/rock.svg"/></tile>
- <tile id="34"><image width="256" height="160" source="../art/land/desert/boulders.svg"/></tile>
- <tile id="35"><image width="256" height="160" source="../art/land/desert/ribs.svg"/></tile>
- <tile id="36"><image width="256" height="256" source="../art/land/desert/mesa.svg"/></tile>
- <tile id="37"><image width="128" height="256" source="../art/land/desert/column.svg"/></tile>
- <tile id="38"><image width="128" height="256" source="../art/land/desert/obelisk.svg"/></tile>
- <tile id="39"><image width="128" height="128" source="../art/land/desert/urns.svg"/></tile>
- <tile id="40"><image width="320" height="224" source="../art/land/desert/tent.svg"/></tile>
- <tile id="41"><image width="512" height="384" source="../art/land/desert/lair.svg"/></tile>
+ <tile id="20"><image width="136" height="136" source="../art/land/desert/pool-top-2.svg"/></tile>
+ <tile id="21"><image width="136" height="136" source="../art/land/desert/pool-bottom-2.svg"/></tile>
+ <tile id="22"><image width="136" height="136" source="../art/land/desert/pool-side-2.svg"/></tile>
+ <tile id="23"><image width="384" height="256" source="../art/land/desert/patch-light.svg"/></tile>
+ <tile id="24"><image width="384" height="256" source="../art/land/desert/patch-dark.svg"/></tile>
+ <tile id="25"><image width="128" height="128" source="../art/land/desert/mark-trace.svg"/></tile>
+ <tile id="26"><image width="256" height="128" source="../art/land/desert/mark-wear.svg"/></tile>
+ <tile id="27"><image width="128" height="128" source="../art/land/desert/mark-pebbles.svg"/></tile>
+ <tile id="28"><image width="128" height="128" source="../art/land/desert/mark-specks.svg"/></tile>
+ <tile id="29"><image width="128" height="128" source="../art/land/desert/mark-flagstones.svg"/></tile>
+ <tile id="30"><image width="128" height="128" source="../art/land/desert/ripple.svg"/></tile>
+ <tile id="31"><image width="256" height="128" source="../art/land/desert/dune.svg"/></tile>
+ <tile id="32"><image width="128" height="128" source="../art/land/desert/dry-grass.svg"/></tile>
+ <tile id="33"><image width="128" height="128" source="../art/land/desert/gravel.svg"/></tile>
+ <tile id="34"><image width="128" height="128" source="../art/land/desert/bone.svg"/></tile>
+ <tile id="35"><image width="192" height="256" source="../art/land/desert/saguaro.svg"/></tile>
+ <tile id="36"><image width="128" height="128" source="../art/land/desert/barrel-cactus.svg"/></tile>
+ <tile id="37"><image width="256" height="288" source="../art/land/desert/palm.svg"/></tile>
+ <tile id="38"><image width="128" height="128" source="../art/land/desert/rock.svg"/></tile>
+ <tile id="39"><image width="256" height="160" source="../art/land/desert/boulders.svg"/></tile>
+ <tile id="40"><image width="256" height="160" source="../art/land/desert/ribs.svg"/></tile>
+ <tile id="41"><image width="256" height="256" source="../art/land/desert/mesa.svg"/></tile>
+ <tile id="42"><image width="128" height="256" source="../art/land/desert/column.svg"/></tile>
+ <tile id="43"><image width="128" height="256" source="../art/land/desert/obelisk.svg"/></tile>
+ <tile id="44"><image width="128" height="128" source="../art/land/desert/urns.svg"/></tile>
+ <tile id="45"><image width="320" height="224" source="../art/land/desert/tent.svg"/></tile>
+ <tile id="46"><image width="512" height="384" source="../art/land/desert/lair.svg"/></tile>
 </tileset>

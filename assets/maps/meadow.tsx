@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="meadow" tilewidth="512" tileheight="384" tilecount="45" columns="0">
+<tileset version="1.8" name="meadow" tilewidth="512" tileheight="384" tilecount="50" columns="0">
  <tileoffset x="-4" y="4"/>
  <tile id="0"><image width="136" height="136" source="../art/land/meadow/road-full.svg"/></tile>
  <tile id="1"><image width="136" height="136" source="../art/land/meadow/road-top.svg"/></tile>
@@ -21,29 +21,34 @@
  <tile id="17"><image width="136" height="136" source="../art/land/meadow/pool-corner-bottom.svg"/></tile>
  <tile id="18"><image width="136" height="136" source="../art/land/meadow/pool-inner-top.svg"/></tile>
  <tile id="19"><image width="136" height="136" source="../art/land/meadow/pool-inner-bottom.svg"/></tile>
- <tile id="20"><image width="384" height="256" source="../art/land/meadow/patch-light.svg"/></tile>
- <tile id="21"><image width="384" height="256" source="../art/land/meadow/patch-dark.svg"/></tile>
- <tile id="22"><image width="128" height="128" source="../art/land/meadow/mark-pebbles.svg"/></tile>
- <tile id="23"><image width="128" height="128" source="../art/land/meadow/mark-specks.svg"/></tile>
- <tile id="24"><image width="128" height="128" source="../art/land/meadow/mark-flagstones.svg"/></tile>
- <tile id="25"><image width="128" height="128" source="../art/land/meadow/ripple.svg"/></tile>
- <tile id="26"><image width="128" height="128" source="../art/land/meadow/grass.svg"/></tile>
- <tile id="27"><image width="128" height="128" source="../art/land/meadow/blades.svg"/></tile>
- <tile id="28"><image width="128" height="128" source="../art/land/meadow/daisies.svg"/></tile>
- <tile id="29"><image width="128" height="128" source="../art/land/meadow/poppies.svg"/></tile>
- <tile id="30"><image width="128" height="128" source="../art/land/meadow/lily.svg"/></tile>
- <tile id="31"><image width="256" height="256" source="../art/land/meadow/oak.svg"/></tile>
- <tile id="32"><image width="224" height="224" source="../art/land/meadow/apple-tree.svg"/></tile>
- <tile id="33"><image width="224" height="224" source="../art/land/meadow/blossom-tree.svg"/></tile>
- <tile id="34"><image width="192" height="256" source="../art/land/meadow/fir.svg"/></tile>
- <tile id="35"><image width="128" height="128" source="../art/land/meadow/bush.svg"/></tile>
- <tile id="36"><image width="128" height="128" source="../art/land/meadow/berry-bush.svg"/></tile>
- <tile id="37"><image width="128" height="128" source="../art/land/meadow/rock.svg"/></tile>
- <tile id="38"><image width="256" height="160" source="../art/land/meadow/boulders.svg"/></tile>
- <tile id="39"><image width="128" height="128" source="../art/land/meadow/stump.svg"/></tile>
- <tile id="40"><image width="128" height="128" source="../art/land/meadow/toadstools.svg"/></tile>
- <tile id="41"><image width="256" height="128" source="../art/land/meadow/fence.svg"/></tile>
- <tile id="42"><image width="256" height="256" source="../art/land/meadow/ruin.svg"/></tile>
- <tile id="43"><image width="320" height="288" source="../art/land/meadow/cottage.svg"/></tile>
- <tile id="44"><image width="512" height="384" source="../art/land/meadow/lair.svg"/></tile>
+ <tile id="20"><image width="136" height="136" source="../art/land/meadow/pool-top-2.svg"/></tile>
+ <tile id="21"><image width="136" height="136" source="../art/land/meadow/pool-bottom-2.svg"/></tile>
+ <tile id="22"><image width="136" height="136" source="../art/land/meadow/pool-side-2.svg"/></tile>
+ <tile id="23"><image width="384" height="256" source="../art/land/meadow/patch-light.svg"/></tile>
+ <tile id="24"><image width="384" height="256" source="../art/land/meadow/patch-dark.svg"/></tile>
+ <tile id="25"><image width="128" height="128" source="../art/land/meadow/mark-trace.svg"/></tile>
+ <tile id="26"><image width="256" height="128" source="../art/land/meadow/mark-wear.svg"/></tile>
+ <tile id="27"><image width="128" height="128" source="../art/land/meadow/mark-pebbles.svg"/></tile>
+ <tile id="28"><image width="128" height="128" source="../art/land/meadow/mark-specks.svg"/></tile>
+ <tile id="29"><image width="128" height="128" source="../art/land/meadow/mark-flagstones.svg"/></tile>
+ <tile id="30"><image width="128" height="128" source="../art/land/meadow/ripple.svg"/></tile>
+ <tile id="31"><image width="128" height="128" source="../art/land/meadow/grass.svg"/></tile>
+ <tile id="32"><image width="128" height="128" source="../art/land/meadow/blades.svg"/></tile>
+ <tile id="33"><image width="128" height="128" source="../art/land/meadow/daisies.svg"/></tile>
+ <tile id="34"><image width="128" height="128" source="../art/land/meadow/poppies.svg"/></tile>
+ <tile id="35"><image width="128" height="128" source="../art/land/meadow/lily.svg"/></tile>
+ <tile id="36"><image width="256" height="256" source="../art/land/meadow/oak.svg"/></tile>
+ <tile id="37"><image width="224" height="224" source="../art/land/meadow/apple-tree.svg"/></tile>
+ <tile id="38"><image width="224" height="224" source="../art/land/meadow/blossom-tree.svg"/></tile>
+ <tile id="39"><image width="192" height="256" source="../art/land/meadow/fir.svg"/></tile>
+ <tile id="40"><image width="128" height="128" source="../art/land/meadow/bush.svg"/></tile>
+ <tile id="41"><image width="128" height="128" source="../art/land/meadow/berry-bush.svg"/></tile>
+ <tile id="42"><image width="128" height="128" source="../art/land/meadow/rock.svg"/></tile>
+ <tile id="43"><image width="256" height="160" source="../art/land/meadow/boulders.svg"/></tile>
+ <tile id="44"><image width="128" height="128" source="../art/land/meadow/stump.svg"/></tile>
+ <tile id="45"><image width="128" height="128" source="../art/land/meadow/toadstools.svg"/></tile>
+ <tile id="46"><image width="256" height="128" source="../art/land/meadow/fence.svg"/></tile>
+ <tile id="47"><image width="256" height="256" source="../art/land/meadow/ruin.svg"/></tile>
+ <tile id="48"><image width="320" height="288" source="../art/land/meadow/cottage.svg"/></tile>
+ <tile id="49"><image width="512" height="384" source="../art/land/meadow/lair.svg"/></tile>
 </tileset>
