@@ -1,0 +1,218 @@
+#include "engine/render/Renderer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "support/engine/EngineTest.h"
+
+namespace twofold {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+// A screen of 200 x 200 pixels, a canvas unit to the pixel and 20 pixels to the cell.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetSize({200, 200});
+        AddAsset("art/test/White.svg",
+                 R"(<svg width="128" height="128"><path d="M0 0h128v128H0z" fill="#fff"/></svg>)");
+        AddAsset("art/test/Frame.svg", R"(<svg width="30" height="30" data-slice="10 10 10 10">
+            <path d="M0 0h30v30H0z" fill="#f00"/><path d="M10 10h10v10H10z" fill="#0f0"/></svg>)");
+    }
+
+    Node* Interface(const std::string& xml) {
+        return Build(R"(<node><Canvas reference="200 200"/>)" + xml + "</node>");
+    }
+    Node* World(const std::string& xml) {
+        return Build(R"(<node><node name="Camera"><Camera view="10 10"/><FollowCamera/></node>)" + xml + "</node>");
+    }
+    void Shoot() { shot = renderer.Capture(); }
+    // In pixels from the centre, y up.
+    Pixel At(int x, int y) const { return shot.At(100 + x, 99 - y); }
+
+    static std::string TouchedAt(Vec2 fromCentre) {
+        std::vector<PlacedGraphic> graphics;
+        CollectGraphics(graphics);
+        std::string name;
+        for (const PlacedGraphic& entry : graphics) {
+            if (entry.Catches(fromCentre + 100.0f)) name = entry.graphic->GetNode()->Name();
+        }
+        return name;
+    }
+
+    Renderer renderer;
+    Bitmap shot;
+};
+
+TEST_F(RendererTest, CanvasOrderClipAndGroupsHoldForDrawingAndTouchAlike) {
+    Interface(R"(
+        <node size="40 40"><Clip/>
+          <image name="Clipped" size="100 100" color="#f00" touch="true"/>
+          <image name="Popup" pos="60 0" size="20 20" color="#00f" touch="true"><Canvas order="5"/></image>
+        </node>
+        <image name="Later" pos="70 0" size="20 20" color="#0f0" touch="true"/>
+        <node><CanvasGroup alpha="0.5" blocksTouches="false"/><image pos="0 70" size="20 20" touch="true"/></node>)");
+    Shoot();
+    EXPECT_EQ(At(19, 19), kRed);
+    EXPECT_EQ(At(20, 0), kBlack);
+    EXPECT_EQ(At(65, 0), kBlue);
+    EXPECT_EQ(At(75, 0), kGreen);
+    EXPECT_NEAR(At(0, 70).r, 128, 2);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    EXPECT_EQ(TouchedAt({19, 19}), "Clipped");
+    EXPECT_EQ(TouchedAt({25, 0}), "");
+    EXPECT_EQ(TouchedAt({65, 0}), "Popup");
+    EXPECT_EQ(TouchedAt({0, 70}), "");
+}
+
+TEST_F(RendererTest, ImagesSliceFillAndTurnGrey) {
+    Interface(R"(
+        <image pos="0 70" size="160 50" sprite="test/Frame"/>
+        <image pos="0 20" size="100 10" filled="horizontal" amount="0.25"/>
+        <image pos="-50 -50" size="60 60" filled="radial" amount="0.25"/>
+        <image pos="50 -50" size="60 60" sprite="test/Frame" grey="true"/>)");
+    Shoot();
+    EXPECT_EQ(At(-71, 70), kRed);
+    EXPECT_EQ(At(-62, 70), kGreen);
+    EXPECT_EQ(At(-26, 20), kWhite);
+    EXPECT_EQ(At(-25, 20), kBlack);
+    EXPECT_EQ(At(-22, -22), kWhite);
+    EXPECT_EQ(At(-40, -60), kBlack);
+    EXPECT_EQ(At(-60, -40), kBlack);
+    EXPECT_EQ(At(50, -50), kGreen.Grey());
+}
+
+TEST_F(RendererTest, HoleMaskCoversAllButItsCircleEvenly) {
+    Interface(R"(<node fill="parent"><HoleMask center="30 30" radius="20" color="#ffffff80"/></node>)");
+    Shoot();
+    for (int y = -100; y < 100; ++y) {
+        for (int x = -100; x < 100; ++x) {
+            const float distance = Length(Vec2(x - 30, y - 30));
+            if (distance < 18) ASSERT_EQ(At(x, y), kBlack);
+            if (distance > 26) ASSERT_NEAR(At(x, y).r, 128, 2) << x << " " << y;
+        }
+    }
+}
+
+TEST_F(RendererTest, WorldSortsByLayerAndOrderAndGroupsStayTogether) {
+    World(R"(
+        <sprite pos="-2 0" sprite="test/White" color="#f00" layer="Effect" order="-9"/>
+        <sprite pos="-2 0" sprite="test/White" color="#0f0" layer="Character" order="9"/>
+        <sprite pos="2 0" sprite="test/White" color="#00f" order="2"/>
+        <node pos="2 0"><SortGroup order="1"/>
+          <sprite scale="2" sprite="test/White" color="#f00" layer="Effect"/>
+          <sprite scale="2" sprite="test/White" color="#0f0"/>
+        </node>)");
+    Shoot();
+    EXPECT_EQ(At(-40, 0), kRed);
+    EXPECT_EQ(At(40, 0), kBlue);
+    EXPECT_EQ(At(55, 0), kGreen);
+}
+
+TEST_F(RendererTest, TilesJoinWithoutSeamsBetweenPixels) {
+    std::string tiles;
+    for (int i = 0; i < 16; ++i)
+        tiles += fmt::format(R"(<sprite pos="{} {}" sprite="test/White"/>)", i % 4 - 2, i / 4 - 2);
+    World(R"(<node pos="0.33 0.41" scale="1.13">)" + tiles + "</node>");
+    Shoot();
+    for (int y = -30; y < 30; ++y) {
+        for (int x = -30; x < 30; ++x) ASSERT_GE(At(x, y).r, 254) << x << " " << y;
+    }
+}
+
+TEST_F(RendererTest, TweensAndHiddenThingsMakeFewPictures) {
+    Node* canvas = Interface(R"(<image name="Scaled" size="50 50" sprite="test/White"><text text="A"/></image>
+        <image name="Resized" size="50 50" sprite="test/White"/><text pos="900 0" text="Far off the screen"/>)");
+    for (int step = 1; step <= 60; ++step) {
+        canvas->Find("Scaled")->SetScale(static_cast<float>(step) / 50);
+        canvas->Find("Resized")->SetSize(Vec2(50 + step));
+        renderer.Prepare();
+    }
+    EXPECT_LE(renderer.PicturesDrawn(), 12);
+}
+
+TEST_F(RendererTest, AFullPageStartsOverWithoutSpoilingTheFrame) {
+    Node* canvas = Interface(R"(<image pos="-50 0" size="60 60" sprite="test/Frame"/>)");
+    for (int i = 0; i < 3; ++i) {
+        Node* large = Node::Create("Large", canvas);
+        large->SetSize({1100, 1100});
+        large->SetPosition({600, 0});
+        large->AddComponent<Image>()->SetSprite(Sprite::FromPixels("Blue", Bitmap(1, 1, kBlue)));
+    }
+    Shoot();
+    EXPECT_GT(renderer.DrawCalls(), 1);
+    EXPECT_EQ(At(-50, 0), kGreen);
+    EXPECT_EQ(At(70, 0), kBlue);
+}
+
+TEST_F(RendererTest, CanvasAndCameraFollowTheScreen) {
+    Node* canvas = Interface("");
+    World("");
+    Camera::Main()->SetFocus({0, 2});
+    Screen::SetSize({400, 600});
+    EXPECT_EQ(canvas->Size(), Vec2(200, 300));
+    EXPECT_EQ(canvas->GetComponent<Canvas>()->ScreenToWorld({400, 600}), Vec2(100, 150));
+    EXPECT_EQ(Camera::Main()->WorldToScreen({1, 0}), Vec2(240, 380));
+    EXPECT_EQ(renderer.Capture().Height(), 600);
+}
+
+TEST_F(RendererTest, FollowCameraKeepsItsViewInTheConfiner) {
+    Node* world = World(R"(<node name="Hero" pos="19 1"/>)");
+    auto* follow = world->GetComponentInChildren<FollowCamera>();
+    follow->SetTarget(world->Find("Hero"));
+    follow->SetConfiner(Rect{{-20, 0}, {20, 6}});
+    RunFrames(2);
+    EXPECT_LT(follow->GetNode()->Position().x, 1);
+    RunFor(5);
+    EXPECT_NEAR(follow->GetNode()->Position().x, 15, 0.01);
+    EXPECT_NEAR(follow->GetNode()->Position().y, 3, 0.01);
+}
+
+TEST_F(RendererTest, ParticlesShowBelowACanvasAndLeaveTheDiceAlone) {
+    Random::Seed(7);
+    const float firstDraw = Random::Value();
+    Random::Seed(7);
+    auto* particles = Interface(R"(<node><Particles burst="5" size="20" speed="1" life="1" color="#f00"/></node>)")
+                          ->GetComponentInChildren<Particles>();
+    RunFrames(3);
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+    RunFor(1.1f);
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+TEST_F(RendererTest, FaultyPicturesAreErrorsWithFileAndLine) {
+    for (const char* svg : {"<svg width='9' height='9'>\n<g></svg>", "<svg width='9' height='9'>\n<text/></svg>",
+                            "\n<svg width='9'/>", "<svg width='9' height='9'\ndata-slice='5 0 5 0'/>"}) {
+        EXPECT_THAT([&] { Sprite::Parse({"Bad", "art/Bad.svg", svg}); },
+                    ThrowsMessage<ContentError>(HasSubstr("art/Bad.svg:2:")));
+    }
+    EXPECT_THROW(Sprite::FromImageBytes("Ad", "<html>not found</html>"), std::runtime_error);
+    EXPECT_THROW(Sprite::FromImageBytes("Ad", "\x89PNG\r\n\x1a\ncut short"), std::runtime_error);
+}
+
+TEST_F(RendererTest, EverySpriteOfTheGameDrawsSomething) {
+    for (const std::string& path : Assets::List(Sprite::kKind)) {
+        const Bitmap picture = Assets::Require<Sprite>(path)->Rasterize(32, 32);
+        EXPECT_TRUE(std::any_of(picture.Data(), picture.Data() + 32 * 32, [](Pixel pixel) { return pixel.a > 0; }))
+            << path;
+    }
+}
+
+}  // namespace
+}  // namespace twofold
