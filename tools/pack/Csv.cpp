@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "pack/Csv.h"
 
 #include <fmt/format.h>
 

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace twofold {
+#include "engine/assets/ContentError.h"
 
-// A fault in a source file. The message starts with "file:line: ", as a compiler's would.
-class ContentError : public std::runtime_error {
-public:
-    ContentError(const std::string& file, int line, const std::string& problem)
-        : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem) {}
-};
+namespace twofold {
 
 struct CsvRow {
     int line = 0;

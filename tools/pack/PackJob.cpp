@@ -9,7 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPlainFolders[] = {"art", "atlases", "maps", "scenes", "styles", "templates"};
+constexpr const char* kPlainFolders[] = {"art", "atlases", "maps", "scenes", "streaming", "styles", "templates"};
 
 }  // namespace
 

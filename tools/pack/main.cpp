@@ -4,7 +4,10 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "pack/PackBundle.h"
 #include "pack/PackJob.h"
+#include "pack/PackSecrets.h"
+#include "pack/TextTables.h"
 #include "pack/maps/CheckMaps.h"
 #include "pack/sound/PackSounds.h"
 
@@ -15,6 +18,8 @@ namespace {
 void PackAll(const PackJob& job) {
     CheckMaps(job);
     CopyPlainAssets(job);
+    PackSecrets(job);
+    PackTextTables(job);
     PackSounds(job);
 }
 
@@ -30,6 +35,15 @@ int main(int argc, char** argv) {
     all->add_option("--keys", job.keys, "The cipher keys")->required();
     all->add_option("--out", job.out, "The folder to fill")->required();
     all->callback([&] { PackAll(job); });
+
+    std::string assets;
+    std::string patch;
+    std::vector<std::string> files;
+    CLI::App* bundle = app.add_subcommand("bundle", "Pack a patch for the update server and print its MD5");
+    bundle->add_option("--assets", assets, "A folder of packed assets")->required();
+    bundle->add_option("--out", patch, "The patch, named like its resource with _!_ for each slash")->required();
+    bundle->add_option("files", files, "Files below that folder, such as templates/UI/GameBoard.xml")->required();
+    bundle->callback([&] { fmt::print("{}\n", PackBundle(assets, files, patch)); });
 
     try {
         app.parse(argc, argv);

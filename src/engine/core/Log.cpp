@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace twofold {
 namespace {
@@ -19,6 +20,12 @@ LogState& State() {
 }
 
 }  // namespace
+
+void Log::Alert(std::string_view line) {
+    const bool wasEnabled = std::exchange(State().enabled, true);
+    Error(line);
+    State().enabled = wasEnabled;
+}
 
 void Log::Exception(const std::exception& exception) {
     ++State().exceptions;

@@ -33,6 +33,9 @@ public:
         Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
     }
 
+    // An error that the player must hear of, so it is written even while the output is switched off.
+    static void Alert(std::string_view line);
+
     // Logs and counts an exception that nobody handled.
     static void Exception(const std::exception& exception);
     static int ExceptionCount();

@@ -8,15 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
+#include "engine/net/Web.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 
 namespace twofold {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (instance_) throw std::logic_error("Only one engine can run at a time");
+    if (!options_.dataDir.empty()) Preferences::Open(options_.dataDir);
     Log::Reset();
     Clock::Reset();
     if (options_.now) Clock::SetNow(*options_.now);
@@ -35,6 +38,10 @@ Engine::~Engine() {
     Tween::AdvanceAll();
     Scenes::Reset();
     Screen::Reset();
+    for (const auto forget : atShutdown_) forget();
+    Web::CancelAll();
+    if (failure_) Preferences::DropUncommitted();
+    Preferences::Close();
     Assets::Close();
     instance_ = nullptr;
 }
@@ -42,6 +49,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds, const std::function<void()>& draw) {
     Stage& stage = Stage::Get();
     Clock::Advance(seconds);
+    Web::Poll();
 
     RunFixedSteps();
     Collider::ReportAllContacts();
@@ -85,7 +93,7 @@ void Engine::Fail(std::string message) {
 }
 
 void Engine::Save() {
-    if (failure_) return;
+    if (!failure_) Preferences::Commit();
 }
 
 }  // namespace twofold

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace twofold {
 
@@ -22,6 +23,7 @@ struct EngineOptions {
 // The program or a test owns the one instance.
 class Engine {
 public:
+    // Throws `StorageError` when the data folder or its preferences cannot be used.
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -45,6 +47,9 @@ public:
     void Fail(std::string message);
     const std::optional<std::string>& Failure() const { return failure_; }
 
+    // Lets a floor above forget its static state when this engine ends.
+    void AtShutdown(void (*forget)()) { atShutdown_.push_back(forget); }
+
 private:
     void RunFixedSteps();
     void Save();
@@ -52,6 +57,7 @@ private:
     static inline Engine* instance_ = nullptr;
 
     EngineOptions options_;
+    std::vector<void (*)()> atShutdown_;
     double fixedTime_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -1,0 +1,45 @@
+#include "foundation/resources/HttpManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/Web.h"
+
+namespace twofold {
+
+void HttpManager::Post(const std::string& url, const WebForm& form, OnHttpResponse onResponse, OnProgress onProgress,
+                       float timeOut) {
+    Ins()->requests_.push_back(
+        {Web::Post(url, form), std::move(onResponse), std::move(onProgress), Clock::UnscaledTime(), timeOut});
+}
+
+void HttpManager::Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
+    Ins()->requests_.push_back(
+        {Web::Get(url), std::move(onResponse), std::move(onProgress), Clock::UnscaledTime(), timeOut});
+}
+
+void HttpManager::SimplePost(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
+                             OnProgress onProgress) {
+    Post(url, form, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
+}
+
+void HttpManager::SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress) {
+    Get(url, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
+}
+
+void HttpManager::OnUpdate() {
+    // Callbacks may start requests or restart the client, so each step works on a copy and looks at the list anew.
+    for (ptrdiff_t i = 0; i < std::ssize(requests_) && IsLive();) {
+        const HttpRequest request = *(requests_.begin() + i);
+        const WebRequest& www = *request.www;
+        const bool timedOut = request.TimeOut > 0 && Clock::UnscaledTime() - request.AddTime >= request.TimeOut;
+        if (www.IsDone() || timedOut) {
+            requests_.erase(requests_.begin() + i);
+            if (request.onDone) Guarded([&] { request.onDone(www.IsDone() ? www.Error() : TIMEOUT_ERROR, www); });
+        } else {
+            ++i;
+        }
+        if (request.onProgress && IsLive()) Guarded([&] { request.onProgress(www.Progress()); });
+    }
+}
+
+}  // namespace twofold

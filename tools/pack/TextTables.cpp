@@ -1,0 +1,98 @@
+#include "pack/TextTables.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <set>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/storage/Files.h"
+#include "foundation/json/Json.h"
+#include "foundation/localization/Format.h"
+#include "pack/Csv.h"
+
+namespace twofold {
+namespace {
+
+constexpr std::array kTables{"VornText", "ScriptText", "UIPrefabText"};
+const std::vector<std::string> kColumns{"key", "en", "zh", "zht", "es", "vi"};
+
+// The placeholders in any order, since word order differs between languages.
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 2)) {
+        if (text[open + 1] != '{') found.insert(text.substr(open, text.find('}', open) - open));
+    }
+    return found;
+}
+
+bool IsWellFormed(const std::string& text) {
+    static const std::vector<FormatArg> plenty(10, 0);
+    try {
+        FormatList(text, plenty);
+        return true;
+    } catch (const FormatException&) {
+        return false;
+    }
+}
+
+class TextCollector {
+public:
+    void AddTable(const std::string& folder, const std::string& table) {
+        // A table without texts is still written, so that the game finds all three.
+        for (size_t column = 1; column < kColumns.size(); ++column) Texts(table, column).Clear();
+        for (const std::string& name : Files::List(folder + "/" + table)) {
+            if (!name.ends_with(".csv")) continue;
+            const Csv csv = Csv::Read(folder + "/" + table + "/" + name);
+            if (csv.columns != kColumns)
+                throw ContentError(csv.file, 1, fmt::format("the columns must be {}", fmt::join(kColumns, ",")));
+            for (const CsvRow& row : csv.rows) AddRow(table, csv.file, row);
+        }
+    }
+
+    void Write(const PackJob& job) const {
+        if (!faults_.empty()) throw std::runtime_error(fmt::to_string(fmt::join(faults_, "\n")));
+        for (const auto& [path, texts] : tables_) job.Write(TextAsset::kKind.FileOf(path), texts.ToFormatString());
+    }
+
+private:
+    JObject& Texts(const std::string& table, size_t column) { return tables_[kColumns[column] + "/" + table]; }
+
+    void AddRow(const std::string& table, const std::string& file, const CsvRow& row) {
+        const std::string& key = row.cells.front();
+        const std::string place = fmt::format("{}:{}", file, row.line);
+        const auto fault = [&](const std::string& problem) {
+            faults_.push_back(fmt::format("{}: {} {}", place, key, problem));
+        };
+
+        // The three tables share one dictionary in the game, so a key is unique across them.
+        if (const auto [first, isNew] = places_.emplace(key, place); !isNew)
+            fault("is already defined at " + first->second);
+        for (size_t column = 1; column < kColumns.size(); ++column) {
+            const std::string& text = row.cells[column];
+            if (text.empty()) {
+                fault("has no text in " + kColumns[column]);
+            } else if (!IsWellFormed(text)) {
+                fault("has a malformed placeholder in " + kColumns[column]);
+            } else if (Placeholders(text) != Placeholders(row.cells[1])) {
+                fault("has other placeholders in " + kColumns[column] + " than in en");
+            }
+            Texts(table, column).Add(key, text);
+        }
+    }
+
+    std::map<std::string, JObject> tables_;
+    std::map<std::string, std::string> places_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+void PackTextTables(const PackJob& job) {
+    TextCollector collector;
+    for (const char* table : kTables) collector.AddTable(job.Assets() / "texts", table);
+    collector.Write(job);
+}
+
+}  // namespace twofold
