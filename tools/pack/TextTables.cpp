@@ -39,6 +39,9 @@ bool IsWellFormed(const std::string& text) {
 
 class TextCollector {
 public:
+    // Format texts take numbered placeholders. The texts of table cells name columns instead, which their rows check.
+    explicit TextCollector(bool areFormatTexts) : areFormatTexts_(areFormatTexts) {}
+
     void AddTable(const std::string& folder, const std::string& table) {
         // A table without texts is still written, so that the game finds all three.
         for (size_t column = 1; column < kColumns.size(); ++column) Texts(table, column).Clear();
@@ -51,9 +54,10 @@ public:
         }
     }
 
-    void Write(const PackJob& job) const {
+    // By resource path, such as "en/ScriptText".
+    const std::map<std::string, JObject>& Tables() const {
         if (!faults_.empty()) throw std::runtime_error(fmt::to_string(fmt::join(faults_, "\n")));
-        for (const auto& [path, texts] : tables_) job.Write(TextAsset::kKind.FileOf(path), texts.ToFormatString());
+        return tables_;
     }
 
 private:
@@ -73,7 +77,7 @@ private:
             const std::string& text = row.cells[column];
             if (text.empty()) {
                 fault("has no text in " + kColumns[column]);
-            } else if (!IsWellFormed(text)) {
+            } else if (areFormatTexts_ && !IsWellFormed(text)) {
                 fault("has a malformed placeholder in " + kColumns[column]);
             } else if (Placeholders(text) != Placeholders(row.cells[1])) {
                 fault("has other placeholders in " + kColumns[column] + " than in en");
@@ -82,6 +86,7 @@ private:
         }
     }
 
+    bool areFormatTexts_;
     std::map<std::string, JObject> tables_;
     std::map<std::string, std::string> places_;
     std::vector<std::string> faults_;
@@ -90,9 +95,20 @@ private:
 }  // namespace
 
 void PackTextTables(const PackJob& job) {
-    TextCollector collector;
+    TextCollector collector(true);
     for (const char* table : kTables) collector.AddTable(job.Assets() / "texts", table);
-    collector.Write(job);
+    for (const auto& [path, texts] : collector.Tables())
+        job.Write(TextAsset::kKind.FileOf(path), texts.ToFormatString());
+}
+
+std::map<std::string, std::map<std::string, std::string>> ReadCellTexts(const std::string& folder) {
+    TextCollector collector(false);
+    collector.AddTable(folder, "Data");
+    std::map<std::string, std::map<std::string, std::string>> languages;
+    for (const auto& [path, texts] : collector.Tables()) {
+        for (const JToken& text : texts) languages[path.substr(0, path.find('/'))][text.Name()] = text.AsString();
+    }
+    return languages;
 }
 
 }  // namespace twofold

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "pack/PackJob.h"
 
 namespace twofold {
@@ -8,5 +11,9 @@ namespace twofold {
 // language, such as "en/ScriptText". Every key must be defined once, in all five languages and with the same
 // placeholders; otherwise it throws with one "file:line:" message per fault.
 void PackTextTables(const PackJob& job);
+
+// The texts of <folder>/Data, which the cells of the game's tables name, by language and key. They are checked
+// likewise.
+std::map<std::string, std::map<std::string, std::string>> ReadCellTexts(const std::string& folder);
 
 }  // namespace twofold

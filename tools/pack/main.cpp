@@ -10,6 +10,7 @@
 #include "pack/TextTables.h"
 #include "pack/maps/CheckMaps.h"
 #include "pack/sound/PackSounds.h"
+#include "pack/tables/PackTables.h"
 
 using namespace twofold;
 
@@ -20,6 +21,7 @@ void PackAll(const PackJob& job) {
     CopyPlainAssets(job);
     PackSecrets(job);
     PackTextTables(job);
+    PackTables(job);
     PackSounds(job);
 }
 

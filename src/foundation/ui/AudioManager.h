@@ -13,6 +13,10 @@ class AudioManager : public Singleton<AudioManager> {
 public:
     // Plays a sound effect, if there is a manager.
     static void PlaySfx(const std::string& path);
+    // Changes the music, if there is a manager.
+    static void PlayMusic(const std::string& path) {
+        if (AudioManager* manager = Ins()) manager->MusicPlayer->Play(path);
+    }
 
     void Bind(Binder& bind) override;
 
