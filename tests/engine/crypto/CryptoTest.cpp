@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Cipher.h"
+#include "engine/crypto/Deflate.h"
+#include "engine/crypto/QrCode.h"
+#include "engine/storage/Files.h"
+#include "support/engine/OutputOf.h"
+#include "support/engine/TestPaths.h"
+
+namespace twofold {
+namespace {
+
+std::string FromHex(const std::string& digits) {
+    std::string bytes;
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST(CryptoTest, AesMatchesNistSp800_38A) {
+    const std::string iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const std::string plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    const std::pair<const char*, const char*> vectors[] = {
+        {"2b7e151628aed2a6abf7158809cf4f3c", "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
+        {"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
+         "4f021db243bc633d7178183a9fa071e8b4d9ada9ad7dedf4e5e738763f69145a"},
+        {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+         "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"},
+    };
+    for (const auto& [key, cipher] : vectors) {
+        EXPECT_EQ(Aes::Encrypt(plain, FromHex(key), iv), FromHex(cipher));
+        EXPECT_EQ(Aes::Decrypt(FromHex(cipher), FromHex(key), iv), plain);
+    }
+    EXPECT_THROW(Aes::Encrypt(plain, "short", iv), CryptoError);
+    EXPECT_THROW(Aes::Encrypt(plain, iv, "short"), CryptoError);
+    EXPECT_THROW(Aes::Decrypt("not a block", iv, iv), CryptoError);
+}
+
+TEST(CryptoTest, DesMatchesFips81AndChecksItsPadding) {
+    const std::string key = FromHex("0123456789abcdef");
+    const std::string iv = FromHex("1234567890abcdef");
+    const std::string plain = "Now is the time for all ";
+    const std::string published = FromHex("e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
+    const std::string cipher = Des::Encrypt(plain, key, iv);
+    EXPECT_EQ(cipher.substr(0, cipher.size() - key.size()), published);
+    EXPECT_EQ(Des::Decrypt(cipher, key, iv), plain);
+    EXPECT_THROW(Des::Decrypt(published, key, iv), CryptoError);
+}
+
+TEST(CryptoTest, Md5MatchesRfc1321) {
+    EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+TEST(CryptoTest, Base64MatchesRfc4648AndRefusesTheRest) {
+    const std::pair<const char*, const char*> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text + std::string("\n")), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9-"}) EXPECT_THROW(Base64::Decode(text), CryptoError) << text;
+}
+
+TEST(CryptoTest, DeflateWritesARawStream) {
+    EXPECT_EQ(Deflate("hello"), FromHex("cb48cdc9c90700"));
+    std::string large;
+    for (int i = 0; i < 50000; ++i) large += std::to_string(i);
+    EXPECT_EQ(Inflate(Deflate(large)), large);
+    EXPECT_THROW(Inflate(Deflate(large).substr(0, 100)), CryptoError);
+}
+
+TEST(CryptoTest, AScannerReadsAQrCodeBack) {
+    const std::string address = "https://example.org/Heroes?id=7&x=%20";
+    const auto code = QrCode::Encode(address);
+    constexpr int kScale = 4;
+    const int pixels = code->Size() * kScale;
+    std::string picture = "P5 " + std::to_string(pixels) + " " + std::to_string(pixels) + " 255\n";
+    for (int i = 0; i < pixels * pixels; ++i)
+        picture += code->IsDark(i % pixels / kScale, i / pixels / kScale) ? '\0' : '\xFF';
+
+    const TempDir folder;
+    Files::Write(folder / "code.pgm", picture);
+    EXPECT_EQ(OutputOf("zbarimg --quiet --raw --nodbus " + folder / "code.pgm"), address + "\n");
+    EXPECT_FALSE(QrCode::Encode(std::string(10000, 'x')));
+}
+
+}  // namespace
+}  // namespace twofold
