@@ -25,6 +25,9 @@ class NotificationModule;
 template <class T>
 class ModuleSupply {
 public:
+    // Makes the module and points the client's field at it.
+    using Factory = std::function<std::unique_ptr<BaseModule>(T*& field)>;
+
     // To be called where the class is complete.
     template <class Module = T>
     void Supply() {
@@ -35,10 +38,11 @@ public:
         };
     }
 
+    void SupplyWith(Factory make) { make_ = std::move(make); }
     std::unique_ptr<BaseModule> Make(T*& field) const { return make_ ? make_(field) : nullptr; }
 
 private:
-    std::function<std::unique_ptr<BaseModule>(T*&)> make_;
+    Factory make_;
 };
 
 // What the floors above plug into the client. Each client root takes a copy when it is created.

@@ -12,6 +12,8 @@
 
 namespace twofold {
 
+class Canvas;
+
 // The frame driver, on the client's own node. Once the client is initialised it advances the modules that run on time,
 // checks its timers about once a second, and saves on pause and quit. It also holds the templates spawned most often.
 class Utility : public Singleton<Utility> {
@@ -25,6 +27,9 @@ public:
 
     // Saves the modules that hold unsaved state. Does nothing before they have loaded it.
     static void SaveModules();
+
+    // The interface's root canvas, which converts between its own space and the screen. Null while there is none.
+    Canvas* UICamera();
 
     // Runs `action` once after that many seconds of scaled time.
     void Delay(Action action, float delay);
@@ -76,6 +81,7 @@ private:
     void CheckTimers();
     void CheckUpdateTimers(double now);
 
+    Ref<Canvas> uiCamera_;
     std::map<std::int64_t, Signal<>> listTimer_;
     std::map<float, UpdateTimer> listUpdateTimer_;
     double lastUpdateTimer_ = 0;

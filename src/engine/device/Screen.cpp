@@ -21,6 +21,8 @@ Rect Screen::SafeArea() {
 void Screen::Reset() {
     size_ = kDefaultSize;
     margins_ = {};
+    TargetFrameRate = 0;
+    StaysAwake = false;
 }
 
 }  // namespace twofold

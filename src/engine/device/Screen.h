@@ -21,6 +21,10 @@ public:
     static Rect SafeArea();
     static void SetUnsafeMargins(const Insets& pixels) { margins_ = pixels; }
 
+    // What the game asks of a window: the most frames a second (0 for the display's own rate), and no screen saver.
+    static inline int TargetFrameRate = 0;
+    static inline bool StaysAwake = false;
+
     static void Reset();
 
 private:

@@ -46,8 +46,9 @@ JObject Heroes() {
 }
 
 JObject Skills() {
-    JArray rows{
-        JArray{101, "Slash", "Deals #1% for #2s#3", "100|10|50", "2|1|0", "10|-0.1|-0.5", "1|100|20", "2|50|25", 1}};
+    JArray rows;
+    rows.Add(
+        JArray{101, "Slash", "Deals #1% for #2s#3", "100|10|50", "2|1|0", "10|-0.1|-0.5", "1|100|20", "2|50|25", 1});
     for (const int id : {102, 201, 301, 401, 501}) {
         rows.Add(JArray{id, "Skill", "Deals #1%", "100|1|0", "", "", "1|100|20", "2|50|25", id == 102 ? 5 : 1});
     }

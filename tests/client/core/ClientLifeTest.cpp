@@ -1,0 +1,129 @@
+#include "client/config/ClientConfig.h"
+#include "client/player/WordFilterModule.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/data/MD5Util.h"
+#include "support/client/ClientTest.h"
+
+namespace twofold {
+namespace {
+
+using ClientLifeTest = ClientTest;
+
+// Stands in for the host's module, which finishes its start on a later frame.
+struct SlowModule : BaseModule {
+    void Init(const JsonLiteDB&, const JObject*, std::function<void()> done) override { finish = std::move(done); }
+
+    std::function<void()> finish;
+};
+
+SlowModule& SupplySlowHost(ClientSetup& setup) {
+    auto module = std::make_shared<std::unique_ptr<SlowModule>>(std::make_unique<SlowModule>());
+    setup.Native.SupplyWith([module](NativeModule*&) { return std::move(*module); });
+    return **module;
+}
+
+TEST_F(ClientLifeTest, TheStartWaitsForASlowModuleAndSavesNothingMeanwhile) {
+    Kill();
+    SlowModule& host = SupplySlowHost(setup);
+    std::optional<bool> initedInCallback;
+    Client::Create()->Init([&] {
+        initedInCallback = Client::IsInited();
+        EXPECT_EQ(Soldier().HeroID(), 1001);
+    });
+    RunFrames(3);
+    engine->SetPaused(true);
+    EXPECT_FALSE(PlayerPrefsAES::Find("listHeroInfos"));
+    EXPECT_TRUE(services->calls.empty());
+    EXPECT_EQ(initedInCallback, std::nullopt);
+
+    host.finish();
+    EXPECT_EQ(initedInCallback, false);
+    EXPECT_TRUE(Client::IsInited());
+}
+
+TEST_F(ClientLifeTest, AFailureAfterASlowModuleReachesTheHandlerOnce) {
+    PlayerPrefsAES::SetString("Heros", "[{");
+    Kill();
+    SlowModule& host = SupplySlowHost(setup);
+    int failures = 0;
+    Client::Create()->Init({}, [&](std::exception_ptr) { ++failures; });
+    host.finish();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(Client::IsInited());
+}
+
+TEST_F(ClientLifeTest, ADamagedSaveStopsTheStartAndStaysAsItWas) {
+    GiveItem(1, {});
+    const std::pair<const char*, const char*> damages[] = {{"Heros", "[{"},
+                                                           {"Heros", "{}"},
+                                                           {"listHeroInfos", R"({"Value":[9999]})"},
+                                                           {"Equip_1", "7"},
+                                                           {"Coin", nullptr}};
+    for (const auto& [key, text] : damages) {
+        const std::string storedKey = MD5Util::GetMD5(key);
+        const std::string sound = Preferences::GetString(storedKey);
+        if (text) {
+            PlayerPrefsAES::SetString(key, text);
+        } else {
+            Preferences::SetString(storedKey, "not a cipher text");
+        }
+        // Out of range, so that a start which got through would correct it.
+        PlayerPrefsAES::SetFloat("RecoverTime", 9000);
+        const std::string damaged = Preferences::GetString(storedKey);
+        Kill();
+
+        EXPECT_ANY_THROW(Client::Create()->Init({})) << key;
+        engine->Quit();
+        Kill();
+        EXPECT_EQ(Preferences::GetString(storedKey), damaged);
+        EXPECT_EQ(PlayerPrefsAES::GetFloat("RecoverTime"), 9000) << key;
+        Preferences::SetString(storedKey, sound);
+    }
+}
+
+TEST_F(ClientLifeTest, FaultyTablesStopTheStart) {
+    tables["Map"]["Values"].AsArray().Add(tables["Map"]["Values"][0].Copy());
+    EXPECT_THROW(Restart(), std::invalid_argument);
+    tables.Remove("Hero");
+    EXPECT_THROW(Restart(), std::out_of_range);
+}
+
+TEST_F(ClientLifeTest, APauseSavesAndAResumeDoesNot) {
+    Compose().SetAutoComposeTime(50);
+    engine->SetPaused(true);
+    Compose().SetAutoComposeTime(20);
+    engine->SetPaused(false);
+    EXPECT_EQ(PlayerPrefsAES::GetFloat("autoComposeTime"), 50);
+    EXPECT_EQ(services->calls, (std::vector<std::string>{"Register", "Clean"}));
+}
+
+TEST_F(ClientLifeTest, RestartGameSavesAndReturnsToTheLauncher) {
+    Scenes::Offer("Menu", Template::Parse({"Menu", "Menu.xml", "<node/>"}));
+    Compose().SetAutoComposeTime(50);
+    Client::Ins()->RestartGame();
+    RunFrames();
+    EXPECT_EQ(Client::Ins(), nullptr);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    Start();
+    EXPECT_EQ(Compose().AutoComposeTime(), 50);
+    EXPECT_GT(Player().OfflineTime(), 0);
+}
+
+TEST_F(ClientLifeTest, StartsOnTheShippedResourcesWithNoPortPluggedIn) {
+    static_cast<ClientSetup&>(setup) = {};
+    shippedTables = true;
+    AddAsset("text/WordFilter.txt", "bad\r\nworse");
+    Restart();
+    EXPECT_GT(Client::Ins()->Config->VersionCode, 0);
+
+    Game().AddSpeedTime(1);
+    EXPECT_TRUE(Compose().HeroUnlock(ProfessionType::Knight));
+    BattlePort::EventFightBossWin.Trigger(1);
+    std::string name;
+    EXPECT_TRUE(RunUntil([&] { return Client::Ins()->WordFilter->Filter("worse", name, 1, false, false, "*"); }));
+}
+
+}  // namespace
+}  // namespace twofold
