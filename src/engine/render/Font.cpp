@@ -22,11 +22,11 @@ struct FaceChoice {
     const char* family;
     const char* style;
     const char* package;
-    float thickening;  // in ems; lets a regular face stand beside a bold one
+    float thickening;  // in ems; gives both faces the same chunky weight
 };
 
 constexpr std::array kFaces{
-    FaceChoice{"Quicksand", "Bold", "fonts-quicksand", 0},
+    FaceChoice{"Quicksand", "Bold", "fonts-quicksand", 0.014f},
     FaceChoice{"WenQuanYi Micro Hei", "Regular", "fonts-wqy-microhei", 0.028f},
 };
 

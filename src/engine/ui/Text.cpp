@@ -47,6 +47,11 @@ void Text::SetFontSize(float size) {
     contentChanged.Emit();
 }
 
+void Text::SetOutline(float thickness) {
+    outline_ = thickness;
+    contentChanged.Emit();
+}
+
 TextFormat Text::Format() const {
     return {.fontSize = fontSize_,
             .minFontSize = minFontSize_ > 0 ? minFontSize_ : std::floor(fontSize_ * kDefaultSmallestShare),

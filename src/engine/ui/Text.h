@@ -22,6 +22,7 @@ public:
     void SetFontSize(float size);
     // (0, 0) is bottom left, (1, 1) top right.
     void SetAlign(Vec2 align) { align_ = align; }
+    void SetOutline(float thickness);
     void SetWraps(bool wrap) { wrap_ = wrap; }
     void SetShrinks(bool shrink) { shrink_ = shrink; }
 

@@ -1,0 +1,98 @@
+#include "engine/device/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/device/Screen.h"
+#include "engine/device/Surface.h"
+#include "engine/device/WindowInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
+
+namespace twofold {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
+constexpr Cell kSmallestWindow{180, 320};
+constexpr int kIconSize = 128;
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void SetQuitSignalHandler(void (*handler)(int)) {
+    std::signal(SIGINT, handler);
+    std::signal(SIGTERM, handler);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Cell size) {
+    std::unique_ptr<Surface> surface = Surface::OnDesktop(title, size);
+    window_ = surface->SdlWindow();
+    renderer_ = std::make_unique<Renderer>(std::move(surface));
+    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+    MeasureScreen();
+    quitSignalled = 0;
+    SetQuitSignalHandler([](int) { quitSignalled = 1; });
+}
+
+Window::~Window() {
+    SetQuitSignalHandler(SIG_DFL);
+}
+
+void Window::SetIcon(const Sprite& icon) {
+    Bitmap pixels = icon.Rasterize(kIconSize, kIconSize);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data(), pixels.Width(), pixels.Height(), 32,
+                                                              pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, picture);
+    SDL_FreeSurface(picture);
+}
+
+void Window::Run(Engine& engine) {
+    Stopwatch::time_point due = Stopwatch::now();
+    Stopwatch::time_point lastFrame = due - kFrameTime;
+    for (TakeEvents(engine); !engine.IsQuitRequested(); TakeEvents(engine)) {
+        MeasureScreen();
+        const Stopwatch::time_point now = Stopwatch::now();
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this] {
+            if (!IsOnShow()) return;
+            renderer_->Prepare();
+            renderer_->Present();
+        });
+        FollowKeyboardFocus(window_);
+
+        // Waiting for the display alone would run too fast on quick monitors, and flat out while minimised.
+        due = std::max(due + kFrameTime, Stopwatch::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::TakeEvents(Engine& engine) {
+    if (quitSignalled) engine.RequestQuit();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            engine.RequestQuit();
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            renderer_->ForgetPictures();
+        } else {
+            FeedInput(event, window_);
+        }
+    }
+}
+
+void Window::MeasureScreen() {
+    Cell pixels(0, 0);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &pixels.x, &pixels.y);
+    if (pixels.x > 0 && pixels.y > 0) Screen::SetSize(pixels);
+}
+
+bool Window::IsOnShow() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+}  // namespace twofold
