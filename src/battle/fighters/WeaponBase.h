@@ -1,0 +1,26 @@
+#pragma once
+
+#include "battle/fighters/MoveDirection.h"
+#include "engine/scene/Component.h"
+
+namespace twofold {
+
+class Animator;
+class CharacterCom;
+
+// Swings a weapon, or a whole creature that has none, in one of four directions.
+class WeaponBase : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<CharacterCom> User;
+
+    virtual void InitWeapon(CharacterCom& user);
+    // Holds the weapon still, ready to strike that way.
+    virtual void Move(MoveDirection direction);
+    virtual void Attack(MoveDirection direction);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace twofold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/hud/FloatingText.h"
+#include "client/game/GameEnums.h"
+
+namespace twofold {
+
+class Image;
+
+// The name of a skill that was just cast, on a ribbon in its profession's colour.
+class HUDTextSkill : public FloatingText {
+public:
+    void Bind(Binder& bind) override;
+    void Init(const Node& target, ProfessionType profession, std::string str);
+
+private:
+    Ref<Image> imgBG;
+    // In cells, from where a number would appear.
+    Vec2 upOffset{};
+};
+
+}  // namespace twofold

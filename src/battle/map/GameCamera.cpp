@@ -1,0 +1,77 @@
+#include "battle/map/GameCamera.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "battle/GameManager.h"
+#include "battle/fighters/CharacterFigure.h"
+#include "battle/fighters/CharacterHealth.h"
+#include "battle/map/MapManager.h"
+#include "battle/map/MapTile.h"
+#include "battle/modes/GameInfoBase.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/scene/Binder.h"
+
+namespace twofold {
+
+TWOFOLD_COMPONENT(GameCamera);
+
+void GameCamera::Bind(Binder& bind) {
+    bind.Field("follow", follow_);
+    bind.Field("focus", focus_);
+    bind.Required("reach", reach_);
+}
+
+void GameCamera::OnCreate() {
+    Singleton::OnCreate();
+    MapManager::Ins()->OnMapChanged.Connect(this, &GameCamera::OnMapChanged);
+}
+
+void GameCamera::OnMapChanged() {
+    isHeld_ = false;
+    leader_ = nullptr;
+    follow_->SetTarget(nullptr);
+}
+
+void GameCamera::HoldUntilNextMap() {
+    OnMapChanged();
+    isHeld_ = true;
+}
+
+void GameCamera::SetCameraArea(const Rect& bounds) {
+    follow_->SetConfiner(bounds);
+}
+
+void GameCamera::Follow(Character& leader, const CameraArea& area) {
+    if (isHeld_) return;
+    const Rect& outline = MapManager::Ins()->NowMap->Outline;
+    SetCameraArea({outline.min * area.scale + area.position, outline.max * area.scale + area.position});
+    leader_ = &leader;
+    Frame();
+    follow_->SetTarget(focus_);
+    follow_->JumpToTarget();
+}
+
+void GameCamera::OnUpdate() {
+    if (!leader_ || !GameManager::GameInfo) return;
+    if (!leader_->health->IsAlive()) {
+        const auto& team = GameManager::GameInfo->MyTeam.Members;
+        const auto next = std::ranges::find_if(team, [](const Character* hero) { return hero->health->IsAlive(); });
+        if (next == team.end()) return;
+        leader_ = *next;
+    }
+    Frame();
+}
+
+void GameCamera::Frame() {
+    const Vec2 lead = leader_->figure->Spot();
+    Rect fight{lead, lead};
+    for (const Character* fighter : GameManager::GameInfo->AllCharacters) {
+        if (!fighter->health->IsAlive() || !fighter->IsWithin(lead, reach_)) continue;
+        const Vec2 spot = fighter->figure->Spot();
+        fight = {glm::min(fight.min, spot), glm::max(fight.max, spot)};
+    }
+    focus_->SetPosition(fight.Center());
+}
+
+}  // namespace twofold

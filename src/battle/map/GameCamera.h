@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/map/CameraArea.h"
+#include "engine/core/Geometry.h"
+#include "foundation/util/Singleton.h"
+
+namespace twofold {
+
+class Character;
+class FollowCamera;
+class MapTile;
+
+// The battle's camera. It follows the leading hero inside the map's outline, and frames the fight
+// round that hero so that archers behind and enemies ahead stay in view.
+class GameCamera : public Singleton<GameCamera> {
+public:
+    void Bind(Binder& bind) override;
+
+    void Follow(Character& leader, const CameraArea& area);
+    // Stands still while the screen fades, during which a new mode moves its fighters about.
+    void HoldUntilNextMap();
+    void SetCameraArea(const Rect& bounds);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnUpdate() override;
+    void OnMapChanged();
+    void Frame();
+
+    Ref<FollowCamera> follow_;
+    // The middle of the fight, which is what the camera moves after.
+    Ref<Node> focus_;
+    // Fighters further than this from the leader are left out of the frame.
+    float reach_ = 0;
+    Ref<Character> leader_;
+    bool isHeld_ = false;
+};
+
+}  // namespace twofold

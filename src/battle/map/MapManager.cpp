@@ -1,0 +1,87 @@
+#include "battle/map/MapManager.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "battle/map/MapTile.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
+#include "foundation/resources/UResources.h"
+#include "foundation/ui/Black.h"
+
+namespace twofold {
+namespace {
+
+constexpr int kNormalMaps = 15;
+constexpr int kMapsPerLandscape = 3;
+constexpr int kFirstBossMap = 1000;
+constexpr int kFirstLadderMap = 3001;
+constexpr int kLadderMaps = 5;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+TWOFOLD_COMPONENT(MapManager);
+
+void MapManager::Bind(Binder& bind) {
+    bind.Field("MapTrans", MapTrans);
+}
+
+void MapManager::OnCreate() {
+    Singleton::OnCreate();
+    Log::Info("[MapManager] Start Load First Map");
+    NowMap = &LoadMap(0);
+    NowMap->SetIsActice(true);
+    Log::Info("[MapManager] First Map Loaded");
+}
+
+MapTile& MapManager::LoadMap(int mapID) {
+    const auto model = UResources::Load<Template>(fmt::format("Maps/Map{}", mapID));
+    MapTile* map = model ? model->Instantiate(MapTrans)->GetComponent<MapTile>() : nullptr;
+    if (!map) throw std::runtime_error(fmt::format("[MapManager] Can't Load Map. MapID: {}", mapID));
+    map->SetIsActice(false);
+    Maps[mapID] = map;
+    return *map;
+}
+
+MapTile& MapManager::GetOrLoadMap(int mapID) {
+    const auto found = Maps.find(mapID);
+    return found != Maps.end() ? *found->second : LoadMap(mapID);
+}
+
+void MapManager::ShowMap(int mapID) {
+    isChanging_ = true;
+    Black::Ins()->FadeOutIn(kFadeSeconds, [self = Ref(this), mapID] {
+        if (self) self->SwitchTo(mapID);
+    });
+}
+
+void MapManager::SwitchTo(int mapID) {
+    isChanging_ = false;
+    MapTile& map = GetOrLoadMap(mapID);
+    NowMap->SetIsActice(false);
+    NowMap = &map;
+    map.SetIsActice(true);
+    map.ArmEndPoint();
+    if (mapID < kFirstBossMap) LaseNormalMapID = mapID;
+    OnMapChanged.Emit(map);
+    Log::Info("[MapManager] Changed Map To {}", mapID);
+}
+
+void MapManager::ShowNextMap() {
+    ShowMap((LaseNormalMapID + 1) % kNormalMaps);
+}
+
+void MapManager::ShowNowBossMap() {
+    ShowMap(kFirstBossMap + LaseNormalMapID / kMapsPerLandscape);
+}
+
+void MapManager::ShowPVPMap() {
+    ShowMap(Random::Range(kFirstLadderMap, kFirstLadderMap + kLadderMaps));
+}
+
+}  // namespace twofold
