@@ -1,7 +1,5 @@
 #include "engine/assets/NodePlan.h"
 
-#include <map>
-
 #include "engine/assets/Includes.h"
 #include "engine/assets/StyleSheet.h"
 #include "engine/scene/Binder.h"
@@ -12,12 +10,6 @@ namespace {
 constexpr std::string_view kNodeAttributes[] = {"name",   "active", "pos",  "size",   "width", "height",
                                                 "anchor", "pivot",  "fill", "margin", "scale", "rotation"};
 
-const std::map<std::string_view, Vec2> kAnchors = {
-    {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
-    {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-    {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}},
-};
-
 template <class T>
 T ValueOf(const Element& element, std::string_view name, T value) {
     if (const Attribute* attribute = element.Find(name)) ReadValue(*attribute, value);
@@ -26,8 +18,10 @@ T ValueOf(const Element& element, std::string_view name, T value) {
 
 Vec2 PointOf(const Element& element, std::string_view name, Vec2 fallback) {
     const Attribute* attribute = element.Find(name);
-    const auto named = attribute ? kAnchors.find(attribute->value) : kAnchors.end();
-    return named != kAnchors.end() ? named->second : ValueOf(element, name, fallback);
+    for (const auto& [word, point] : kNamedPoints) {
+        if (attribute && attribute->value == word) return point;
+    }
+    return ValueOf(element, name, fallback);
 }
 
 void Stretch(Placement& placement, int axis, float lowMargin, float highMargin) {

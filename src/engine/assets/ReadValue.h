@@ -12,6 +12,13 @@
 
 namespace twofold {
 
+// The points of a rectangle that templates call by name, as shares from its bottom left.
+inline constexpr std::pair<std::string_view, Vec2> kNamedPoints[] = {
+    {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
+    {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+    {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}},
+};
+
 // Each reads an attribute as one type of value, and throws `ContentError` when it is not one.
 void ReadValue(const Attribute& attribute, std::string& value);
 void ReadValue(const Attribute& attribute, bool& value);

@@ -14,6 +14,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace twofold {
 
@@ -38,6 +40,7 @@ Engine::~Engine() {
     Tween::AdvanceAll();
     Scenes::Reset();
     Screen::Reset();
+    Input::Reset();
     for (const auto forget : atShutdown_) forget();
     Web::CancelAll();
     if (failure_) Preferences::DropUncommitted();
@@ -50,6 +53,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     Stage& stage = Stage::Get();
     Clock::Advance(seconds);
     Web::Poll();
+    Input::Dispatch();
 
     RunFixedSteps();
     Collider::ReportAllContacts();
@@ -59,6 +63,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     Tween::AdvanceAll();
     stage.RunStarts();
     stage.RunLateUpdates();
+    LayoutGroup::RunPending();
     if (draw) draw();
     Scheduler::Resume(Wait::Phase::EndOfFrame);
     Collider::NoteStartingPoints();

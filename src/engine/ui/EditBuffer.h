@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,6 +23,8 @@ public:
 
     void MoveLeft();
     void MoveRight();
+    // `offset` is in bytes, at the start of a character.
+    void MoveTo(std::size_t offset) { caret_ = std::min(offset, value_.size()); }
     void MoveToStart() { caret_ = 0; }
     void MoveToEnd() { caret_ = value_.size(); }
 

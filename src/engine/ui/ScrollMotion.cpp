@@ -16,7 +16,7 @@ constexpr float kSpeedTrackingRate = 25;
 // Past an end, the content follows the finger half as fast at this overshoot, and ever slower beyond.
 constexpr float kStretch = 40;
 constexpr float kRestSpeed = 10;
-constexpr float kRestDistance = 0.5F;
+constexpr float kRestDistance = 0.5f;
 
 float ShareCovered(float rate, float seconds) {
     return 1 - std::exp(-rate * seconds);
@@ -30,14 +30,14 @@ float Approach(float distance, float rate, float seconds) {
 }  // namespace
 
 void ScrollMotion::SetRange(float range) {
-    range = std::max(range, 0.0F);
+    range = std::max(range, 0.0f);
     if (range == range_) return;
     range_ = range;
     if (Overshoot() != 0) JumpTo(offset_);
 }
 
 void ScrollMotion::JumpTo(float offset) {
-    offset_ = std::clamp(offset, 0.0F, range_);
+    offset_ = std::clamp(offset, 0.0f, range_);
     speed_ = 0;
     nudgeLeft_ = 0;
 }
@@ -61,7 +61,7 @@ void ScrollMotion::Pull(float distance) {
 void ScrollMotion::Nudge(float distance) {
     if (held_) return;
     speed_ = 0;
-    nudgeLeft_ = std::clamp(offset_ + nudgeLeft_ + distance, 0.0F, range_) - offset_;
+    nudgeLeft_ = std::clamp(offset_ + nudgeLeft_ + distance, 0.0f, range_) - offset_;
 }
 
 void ScrollMotion::Advance(float seconds) {
@@ -83,7 +83,7 @@ void ScrollMotion::Advance(float seconds) {
 }
 
 float ScrollMotion::Overshoot() const {
-    return offset_ - std::clamp(offset_, 0.0F, range_);
+    return offset_ - std::clamp(offset_, 0.0f, range_);
 }
 
 }  // namespace twofold

@@ -22,16 +22,7 @@ void Text::Bind(Binder& bind) {
     bind.Field("outlineColor", outlineColor_);
     bind.Field("wrap", wrap_);
     bind.Field("shrink", shrink_);
-    bind.Enum("align", align_,
-              {{"top-left", {0, 1}},
-               {"top", {0.5f, 1}},
-               {"top-right", {1, 1}},
-               {"left", {0, 0.5f}},
-               {"center", {0.5f, 0.5f}},
-               {"right", {1, 0.5f}},
-               {"bottom-left", {0, 0}},
-               {"bottom", {0.5f, 0}},
-               {"bottom-right", {1, 0}}});
+    bind.Enum("align", align_, kNamedPoints);
     if (fontSize_ < 1) bind.Fail("fontSize must be at least 1");
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/tween/Tween.h"
 #include "foundation/util/Singleton.h"
 
 namespace twofold {
@@ -22,6 +23,11 @@ public:
 
 private:
     void OnCreate() override;
+    // Starts an empty sequence with the panel at that alpha.
+    void Restart(float alpha);
+    void AppendClearing(float duration, std::function<void()> onFadeIn);
+
+    Tween s;
 };
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "foundation/util/Singleton.h"
 
 namespace twofold {
@@ -22,6 +23,8 @@ public:
 
 private:
     void Play(const std::string& text);
+
+    Tween se;
 };
 
 }  // namespace twofold

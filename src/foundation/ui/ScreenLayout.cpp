@@ -8,10 +8,10 @@ namespace {
 
 void FitSafeArea(const ScreenShape& shape, float unitsPerPixel, ScreenLayout& layout) {
     Vec2 low = shape.safeArea.min;
-    if (!shape.bottomMargin) low.y = std::min(low.y, 0.0F);
-    const Vec2 middle = shape.screen / 2.0F;
-    low = glm::max((low - middle) * unitsPerPixel, -layout.gameSize / 2.0F);
-    const Vec2 high = glm::min((shape.safeArea.max - middle) * unitsPerPixel, layout.gameSize / 2.0F);
+    if (!shape.bottomMargin) low.y = std::min(low.y, 0.0f);
+    const Vec2 middle = shape.screen / 2.0f;
+    low = glm::max((low - middle) * unitsPerPixel, -layout.gameSize / 2.0f);
+    const Vec2 high = glm::min((shape.safeArea.max - middle) * unitsPerPixel, layout.gameSize / 2.0f);
 
     const Vec2 size = high - low;
     if (size.x <= 0 || size.y <= 0) {
@@ -19,8 +19,8 @@ void FitSafeArea(const ScreenShape& shape, float unitsPerPixel, ScreenLayout& la
         layout.safeScale = 0;
         return;
     }
-    layout.safeCentre = (low + high) / 2.0F;
-    layout.safeScale = std::min({1.0F, size.x / shape.design.x, size.y / shape.design.y});
+    layout.safeCentre = (low + high) / 2.0f;
+    layout.safeScale = std::min({1.0f, size.x / shape.design.x, size.y / shape.design.y});
     layout.safeSize = size / layout.safeScale;
 }
 
@@ -37,7 +37,7 @@ ScreenLayout ScreenLayout::Fit(const ScreenShape& shape) {
     layout.gameSize = canvas;
     if (tallerThanDesign && ratio >= shape.tallRatio) layout.gameSize.y = shape.tallRatio * shape.design.x;
     if (!tallerThanDesign && ratio < shape.wideRatio) layout.gameSize.x = shape.design.y / shape.wideRatio;
-    layout.bars = glm::ceil((canvas - layout.gameSize) / 2.0F);
+    layout.bars = glm::ceil((canvas - layout.gameSize) / 2.0f);
     FitSafeArea(shape, unitsPerPixel, layout);
     return layout;
 }

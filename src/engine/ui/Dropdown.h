@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/Control.h"
+
+namespace twofold {
+
+class Text;
+
+// A control that shows one of several options and unfolds a list of them when it is tapped.
+class Dropdown : public Control {
+public:
+    void Bind(Binder& bind) override;
+
+    void SetOptions(std::vector<std::string> options);
+    const std::vector<std::string>& Options() const { return options_; }
+    int Value() const { return value_; }
+    // Clamps it, and tells the listeners when that is a change.
+    void SetValue(int index);
+    bool IsUnfolded() const { return backdrop_ != nullptr; }
+
+    Signal<int> changed;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnTapped() override;
+    void AddItem(int index);
+    void Fold();
+    void ShowValue();
+
+    Ref<Text> label_;
+    Ref<Node> list_;
+    TemplatePtr item_;
+    std::vector<std::string> options_;
+    int value_ = 0;
+    // Catches the taps beside the unfolded list.
+    Ref<Node> backdrop_;
+    std::vector<Ref<Node>> items_;
+};
+
+}  // namespace twofold

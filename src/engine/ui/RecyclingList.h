@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/ui/ScrollView.h"
+
+namespace twofold {
+
+// A vertical list or grid of any length that has nodes only for the rows in view. It builds
+// ViewPort/Content/<its name>_CellGroupPrefab(Clone)/<cell>(Clone) below its node, with the rows in order.
+class RecyclingList : public ScrollView {
+public:
+    void Bind(Binder& bind) override;
+
+    int Count() const { return count_; }
+    // The cells in view, in order.
+    std::vector<Node*> VisibleCells() const;
+
+protected:
+    // Has every cell in view filled anew. The list stays scrolled as far as the new length allows.
+    void ResetItems(int count);
+    virtual void FillCell(Node& cell, int index) = 0;
+
+private:
+    static constexpr int kUnused = -1;
+    struct CellRow {
+        Ref<Node> node;
+        int index = kUnused;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override { Follow(); }
+    void Follow() override;
+    void MeasureContent();
+    void ShowRows(int first, int end);
+    CellRow& SpareRow();
+    void FillRow(Node& row, int rowIndex);
+    void ReleaseRows();
+    int RowCount() const { return (count_ + columns_ - 1) / columns_; }
+
+    TemplatePtr cell_;
+    // Zero is as many as fit.
+    int wantedColumns_ = 0;
+    Vec2 gap_{};
+    Insets padding_;
+
+    int count_ = 0;
+    int columns_ = 1;
+    float width_ = 0;
+    Vec2 cellSize_{};
+    bool cellStretches_ = false;
+    std::vector<CellRow> rows_;
+    // Filling a cell may set new items; they are then shown in the next pass.
+    bool following_ = false;
+};
+
+}  // namespace twofold

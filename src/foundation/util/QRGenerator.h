@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace twofold::QRGenerator {
+
+inline constexpr int PIXELS_PER_MODULE = 20;
+
+// The picture of a QR code; null for a text that is empty or too long for one.
+SpritePtr EncodeString(const std::string& text, Color dark = {0, 0, 0, 1}, Color light = {});
+
+}  // namespace twofold::QRGenerator
