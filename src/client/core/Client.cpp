@@ -14,7 +14,11 @@
 #include "client/guide/GuideModule.h"
 #include "client/player/PlayerModule.h"
 #include "client/player/WordFilterModule.h"
+#include "client/prize/PrizeModule.h"
+#include "client/pve/PVEModule.h"
+#include "client/pvp/PVPModule.h"
 #include "client/skill/SkillModule.h"
+#include "client/tasks/TaskModule.h"
 #include "client/transfer/TransferModule.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -112,9 +116,13 @@ void Client::AddModules() {
     AddModule(Compose);
     AddModule(Bag);
     AddModule(Player);
+    AddModule(PVP);
+    AddModule(PVE);
+    AddModule(Prize);
     AddModule(Guide);
     AddModule(WordFilter);
     AddModule(Transfer);
+    AddModule(Task);
 }
 
 void Client::LoadTables() {

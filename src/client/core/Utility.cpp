@@ -8,6 +8,7 @@
 #include "client/game/GameModule.h"
 #include "client/player/PlayerModule.h"
 #include "client/ports/VideoPort.h"
+#include "client/pve/PVEModule.h"
 #include "client/skill/SkillModule.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -59,6 +60,7 @@ void Utility::OnUpdate() {
     const Client& client = *Client::Ins();
     client.Compose->Update();
     client.Game->Update();
+    client.PVE->Update();
 
     const double now = Clock::UnscaledTime();
     if (now - lastUpdateTimer_ <= kCheckTime) return;

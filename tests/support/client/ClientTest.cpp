@@ -22,7 +22,7 @@ ClientTest::~ClientTest() {
 }
 
 void ClientTest::Start() {
-    Localization::Init(LanguageEnum::en);
+    Localization::Init(language);
     LocalizedDict::Ins()->Load("ScriptText");
     setup.DataText = shippedTables ? std::nullopt : std::optional(tables.ToString());
 

@@ -11,6 +11,7 @@
 #include "client/skill/SkillModule.h"
 #include "client/transfer/TransferModule.h"
 #include "foundation/data/PlayerPrefsAES.h"
+#include "foundation/localization/LanguageEnum.h"
 #include "support/client/EventCounter.h"
 #include "support/client/FakePorts.h"
 #include "support/client/TestTables.h"
@@ -46,11 +47,16 @@ protected:
     static BagModule& Bag() { return *Client::Ins()->Bag; }
     static SkillModule& Skill() { return *Client::Ins()->Skill; }
     static GuideModule& Guide() { return *Client::Ins()->Guide; }
+    static TaskModule& Task() { return *Client::Ins()->Task; }
+    static PrizeModule& Prize() { return *Client::Ins()->Prize; }
+    static PVEModule& PVE() { return *Client::Ins()->PVE; }
+    static PVPModule& PVP() { return *Client::Ins()->PVP; }
     static HeroInfo& Soldier() { return *Game().HeroInfos.at(0); }
 
     JObject tables = MakeTestTables();
     // Plays on the game's own tables in place of `tables`.
     bool shippedTables = false;
+    LanguageEnum language = LanguageEnum::en;
     InstalledClientSetup setup;
     std::shared_ptr<FakeBattle> battle = std::make_shared<FakeBattle>();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();

@@ -1,0 +1,137 @@
+#include "client/pvp/PVPModule.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "client/core/Client.h"
+#include "client/core/Saturate.h"
+#include "client/core/TableRows.h"
+#include "client/player/PlayerModule.h"
+#include "foundation/data/PlayerPrefsAES.h"
+#include "foundation/json/Json.h"
+#include "foundation/util/SUtility.h"
+
+namespace twofold {
+namespace {
+
+constexpr const char* kScoreKey = "PVPScore";
+constexpr const char* kFirstLoseKey = "PVPIsfirstLose";
+constexpr const char* kRankKey = "PVPRankIndex";
+constexpr const char* kTodayFightsKey = "TodayEnterPVPTimes";
+constexpr const char* kAllFightsKey = "AllPVPTimes";
+constexpr const char* kRefreshStampKey = "LastRefreshRankTime";
+constexpr const char* kLadderKey = "PVPRankInfos";
+
+constexpr int kFirstScore = 200;
+constexpr int kFirstRank = 30000;
+constexpr int kBestRank = 1;
+
+}  // namespace
+
+void PVPModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
+    PlayerModule::EventOnTomorrow.Register(this, &PVPModule::RefreshRank);
+    BaseModule::Init(db, json, std::move(done));
+}
+
+void PVPModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject* /*json*/) {
+    ForEachRow(db, "PVPRank", [this](const TableRow& row) {
+        // The table counts flags from 1.
+        PvpRankDatas.push_back({.RankIndex = row["RankIndex"].AsInt(),
+                                .Name = row["Name"].AsString(),
+                                .FlagIndex = row["FlagIndex"].AsInt() - 1,
+                                .Score = row["Score"].AsInt()});
+    });
+    ForEachRow(db, "PVPBuff", [this](const TableRow& row) {
+        PvpBuffs.push_back({.BuffType = row["Type"].AsEnum<PVPBuffType>(),
+                            .AddValue = row["AddValue"].AsFloat(),
+                            .Probility = row["Probility"].AsInt(),
+                            .Desc = row["Desc"].AsString()});
+    });
+}
+
+void PVPModule::Ready() {
+    LoadLadder();
+    SetIsfirstLose(IsfirstLose());
+    SetMyRankInfo();
+    RefreshRank();
+}
+
+void PVPModule::Destroy() {
+    PlayerModule::EventOnTomorrow.Remove(this);
+}
+
+int PVPModule::MySocre() const {
+    return PlayerPrefsAES::GetInt(kScoreKey, kFirstScore);
+}
+void PVPModule::SetMySocre(int score) {
+    PlayerPrefsAES::SetInt(kScoreKey, score);
+}
+int PVPModule::RankIndex() const {
+    return std::max(kBestRank, PlayerPrefsAES::GetInt(kRankKey, kFirstRank));
+}
+void PVPModule::SetRankIndex(int rank) {
+    PlayerPrefsAES::SetInt(kRankKey, std::max(kBestRank, rank));
+}
+bool PVPModule::IsfirstLose() const {
+    return PlayerPrefsAES::GetBool(kFirstLoseKey, false);
+}
+void PVPModule::SetIsfirstLose(bool value) {
+    PlayerPrefsAES::SetBool(kFirstLoseKey, value);
+}
+int PVPModule::TodayEnterPVPTimes() const {
+    return PlayerPrefsAES::GetInt(kTodayFightsKey, 0);
+}
+void PVPModule::SetTodayEnterPVPTimes(int times) {
+    PlayerPrefsAES::SetInt(kTodayFightsKey, times);
+}
+int PVPModule::AllPVPTimes() const {
+    return PlayerPrefsAES::GetInt(kAllFightsKey, 0);
+}
+void PVPModule::SetAllPVPTimes(int times) {
+    PlayerPrefsAES::SetInt(kAllFightsKey, times);
+}
+std::int64_t PVPModule::LastRefreshRankTime() const {
+    return PlayerPrefsAES::GetLong(kRefreshStampKey, 0);
+}
+
+void PVPModule::AddPVPTime(std::function<void(bool)> onDone) {
+    Client::Ins()->Player->ShowVideo([this, onDone = std::move(onDone)](bool watched) {
+        if (watched) SetTodayEnterPVPTimes(SaturatingSubtract(TodayEnterPVPTimes(), 1));
+        if (onDone) onDone(watched);
+    });
+}
+
+void PVPModule::SetMyRankInfo() {
+    const PlayerModule* player = Client::Ins()->Player;
+    MyRankInfo = {
+        .RankIndex = RankIndex(), .Name = player->Name(), .FlagIndex = player->FlagIndex(), .Score = MySocre()};
+}
+
+void PVPModule::RefreshRank() {
+    if (LastRefreshRankTime() < SUtility::Stamp_NowDateTime()) {
+        PlayerPrefsAES::SetLong(kRefreshStampKey, SUtility::Stamp_Today_23_59_59());
+        for (PVPRankInfo& line : PvpRankInfos) line.RandomRank();
+        const JArray lines = JArray::From(PvpRankInfos, [](const PVPRankInfo& line) { return line.ToJson(); });
+        PlayerPrefsAES::SetString(kLadderKey, lines.ToString());
+        SetTodayEnterPVPTimes(0);
+    }
+    // Equal scores go by name, so that they stand in the same order after a restart.
+    std::ranges::sort(PvpRankInfos, [](const PVPRankInfo& a, const PVPRankInfo& b) {
+        return a.Score != b.Score ? a.Score > b.Score : a.Name < b.Name;
+    });
+    int rank = kBestRank;
+    for (PVPRankInfo& line : PvpRankInfos) line.RankIndex = rank++;
+}
+
+void PVPModule::LoadLadder() {
+    const std::string saved = PlayerPrefsAES::GetString(kLadderKey, "");
+    if (saved.empty()) {
+        PvpRankInfos = PvpRankDatas;
+        return;
+    }
+    const std::optional<JArray> lines = JArray::Parse(saved);
+    if (!lines) throw std::invalid_argument("The saved ladder is not a JSON array");
+    PvpRankInfos = lines->ToList([](const JToken& line) { return PVPRankInfo::FromJson(line.AsObject()); });
+}
+
+}  // namespace twofold

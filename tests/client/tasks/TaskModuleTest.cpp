@@ -1,0 +1,129 @@
+#include "client/tasks/TaskModule.h"
+
+#include "support/client/ClientTest.h"
+
+namespace twofold {
+namespace {
+
+TEST(NotifyMark, AParentIsOnWhileAnyChildIs) {
+    struct Dot : Object {};
+    NotifyMark root;
+    NotifyMark first;
+    NotifyMark second;
+    first.ChangeNotify(true);
+    first.SetParentNotify(root);
+    first.SetParentNotify(root);
+    second.SetParentNotify(root);
+
+    Dot dot;
+    std::vector<bool> heard;
+    root.AddOnChange(&dot, [&](bool on) { heard.push_back(on); });
+    second.ChangeNotify(true);
+    second.ChangeNotify(true);
+    first.ChangeNotify(false);
+    EXPECT_EQ(heard, std::vector{true});
+    second.ChangeNotify(false);
+    root.RemoveOnChange(&dot);
+    first.ChangeNotify(true);
+    EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+class TaskModuleTest : public ClientTest {
+protected:
+    static DailyTaskInfo& Watch() { return *Task().DailyTaskInfos.at(0); }
+    static DailyTaskInfo& TrainTwice() { return *Task().DailyTaskInfos.at(1); }
+    static ActivityTaskInfo& TrainOnce() { return *Task().ActivityTaskInfos.at(0); }
+    static ActivityBoxTaskInfo& Box(int index) { return *Task().DailyBoxTaskInfos.at(index); }
+};
+
+TEST_F(TaskModuleTest, ADailyTaskCountsItsEventAndPaysOnceAcrossRestarts) {
+    GameModule::SkillLevelUp.Trigger();
+    GameModule::HeroLevelUp.Trigger();
+    EXPECT_FALSE(TrainTwice().GetReward());
+    EXPECT_FALSE(Task().NotityMark_OneKeyReward);
+    EXPECT_TRUE(Task().NotifyMark_Activity);
+
+    Restart();
+    EXPECT_EQ(TrainTwice().Progress(), 1);
+    GameModule::SkillLevelUp.Trigger();
+    EXPECT_TRUE(Task().NotityMark_OneKeyReward);
+    bool answer = false;
+    TrainTwice().GetReward([&](bool granted) { answer = granted; });
+    EXPECT_TRUE(answer);
+    GameModule::SkillLevelUp.Trigger();
+    EXPECT_FALSE(Task().NotityMark_OneKeyReward);
+
+    Restart();
+    EXPECT_FALSE(TrainTwice().GetReward());
+}
+
+TEST_F(TaskModuleTest, TheVideoTaskShowsItsDotUntilItIsClaimed) {
+    EXPECT_TRUE(Task().NotifyMark);
+    PlayerModule::PushWatchAD.Trigger();
+    EXPECT_TRUE(Task().NotifyMark);
+    EXPECT_TRUE(Watch().GetReward());
+    EXPECT_FALSE(Task().NotifyMark);
+    EXPECT_FALSE(Task().NotityMark_OneKeyReward);
+}
+
+TEST_F(TaskModuleTest, TheFirstStartOfADayResetsTasksAndTheirDots) {
+    GameModule::SkillLevelUp.Trigger();
+    GameModule::SkillLevelUp.Trigger();
+    PlayerModule::PushWatchAD.Trigger();
+    Watch().GetReward();
+    MoveClock(kDay);
+    RunFor(3);
+    EXPECT_TRUE(TrainTwice().IsClaimable()) << "a running game keeps its tasks past midnight";
+    Player().SetIsDoubleBtnClicked(true);
+
+    Restart();
+    EXPECT_EQ(TrainTwice().Progress(), 0);
+    EXPECT_FALSE(Watch().IsRewared());
+    EXPECT_FALSE(TrainTwice().NotifyMark);
+    EXPECT_FALSE(Task().NotityMark_OneKeyReward);
+    EXPECT_FALSE(Task().NotifyMark_Activity);
+    EXPECT_FALSE(Player().IsDoubleBtnClicked());
+
+    GameModule::SkillLevelUp.Trigger();
+    GameModule::FitBoss.Trigger();
+    EXPECT_EQ(TrainOnce().Progress(), 1);
+    EXPECT_EQ(Task().ActivityTaskInfos.at(1)->Progress(), 1) << "a task that was listening must not count twice";
+}
+
+TEST_F(TaskModuleTest, MainTasksFollowTheCampaignOnceTheBattleIsThere) {
+    Game().SetNowMapLevel(1004);
+    EXPECT_FALSE(Task().MainTaskInfos.at(0)->IsCompleted());
+    Game().SetNowMapLevel(1005);
+    GameModule::MapLevelUp.Trigger();
+    EXPECT_TRUE(Task().NotityMark_OneKeyReward);
+
+    battle->running = false;
+    Restart();
+    EXPECT_EQ(Task().MainTaskInfos.at(0)->Progress(), 0);
+    battle->running = true;
+    Task().RefreshMainTasks();
+    EXPECT_TRUE(Task().NotityMark_OneKeyReward);
+    EXPECT_TRUE(Task().MainTaskInfos.at(0)->GetReward());
+    EXPECT_FALSE(Task().NotityMark_OneKeyReward);
+
+    Restart();
+    ASSERT_EQ(Task().MainTaskInfos.size(), 1u);
+    EXPECT_EQ(Task().MainTaskInfos[0]->Data->Goal, 1008);
+}
+
+TEST_F(TaskModuleTest, BoxesOpenAtTheirGoalButLightUpOnlyOnTheExactTotal) {
+    Player().AddActivityPoints(10);
+    Player().AddActivityPoints(25);
+    EXPECT_TRUE(Box(0).NotifyMark);
+    EXPECT_TRUE(Box(1).IsCompleted());
+    EXPECT_FALSE(Box(1).NotifyMark);
+    Restart();
+    EXPECT_TRUE(Box(1).NotifyMark);
+
+    MoveClock(kDay);
+    RunFor(3);
+    EXPECT_FALSE(Task().NotifyMark_Activity) << "midnight has taken the points";
+}
+
+}  // namespace
+}  // namespace twofold
