@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace twofold {
+
+// Turns the back key into a quit request to the host. The bridge puts one on the client root.
+class NativeBackPress : public Component {
+private:
+    // Late, so that a screen with a use for the key gets it first.
+    void OnLateUpdate() override;
+};
+
+}  // namespace twofold
