@@ -122,7 +122,7 @@ void GameManager::SortFighters() {
     }
     int index = 0;
     for (const auto& fighter : fighters) fighter->SetSpriteOrderIndex(index++);
-    SpreadCrowd(fighters);
+    SpreadCrowd(fighters, GameInfo->MyTeam);
 }
 
 int GameManager::NowMapLevel() const {

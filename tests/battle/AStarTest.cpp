@@ -6,6 +6,7 @@
 #include <random>
 
 #include "battle/map/WalkGrid.h"
+#include "engine/core/Log.h"
 
 namespace twofold {
 namespace {
@@ -53,6 +54,7 @@ Cells Search(const Cells& walkable, Cell start, Cell end, const Cells& blocked =
 }
 
 TEST(AStar, GivesTheSamePathsAsAPlainListSearchTiesIncluded) {
+    Log::SetEnabled(false);
     std::mt19937 dice(7);
     const auto anyCell = [&] { return Cell{static_cast<int>(dice() % 12) - 4, static_cast<int>(dice() % 9) - 3}; };
     AStar finder;
@@ -67,6 +69,7 @@ TEST(AStar, GivesTheSamePathsAsAPlainListSearchTiesIncluded) {
         ASSERT_EQ(path, SearchLists(walkable, start, end)) << "maze " << maze;
         found += !path.empty();
     }
+    Log::SetEnabled(true);
     EXPECT_GT(found, 200);
 }
 

@@ -73,8 +73,9 @@ TEST_F(Campaign, PaysForEachKillAndFiveTimesForABoss) {
     AwaitWave();
     const auto goldFor = [](Character& enemy) {
         const double before = Rules().Player->Coin();
+        const int outGold = Game().NowMapData().OutGold;
         enemy.health->DoDeath();
-        return (Rules().Player->Coin() - before) / Game().NowMapData().OutGold;
+        return (Rules().Player->Coin() - before) / outGold;
     };
     EXPECT_EQ(goldFor(Foe(0)), 1);
     Game().AddDoubleCoins(3);

@@ -23,7 +23,7 @@ constexpr int kFramesPerMinute = 3600;
 // Every skill is unlocked at this level. The campaign's has five enemies a wave, who are a match for
 // the heroes, and a boss after it that keeps the team there.
 constexpr int kHeroLevel = 15;
-constexpr int kMapLevel = 1075;
+constexpr int kMapLevel = 1043;
 
 // What the battle needs of the interface, without any screen.
 void BuildBareInterface() {

@@ -14,6 +14,9 @@ namespace {
 
 // The share of the way to its wanted place that a figure covers in a second.
 constexpr float kGlideRate = 5;
+// A glide that has further to go than the first of these looks like walking, until the second is left.
+constexpr float kStepStart = 0.25f;
+constexpr float kStepEnd = 0.08f;
 // Differences smaller than these are not worth a step, or a turn.
 constexpr float kSettledDistance = 0.02f;
 constexpr float kTurnDistance = 0.15f;
@@ -64,11 +67,11 @@ void CharacterFigure::Shoot() {
 }
 
 void CharacterFigure::OnUpdate() {
-    const Vec2 offset = Offset();
-    if (SquaredLength(WantedOffset - offset) > kSettledDistance * kSettledDistance) {
-        figure_->SetAnchoredPosition(Lerp(offset, WantedOffset, Clamp01(kGlideRate * Clock::Delta())));
+    const float gap = Length(WantedOffset - Offset());
+    if (gap > kSettledDistance) {
+        figure_->SetAnchoredPosition(Lerp(Offset(), WantedOffset, Clamp01(kGlideRate * Clock::Delta())));
     }
-    const bool isWalking = c->move->IsMoving && c->move->IsActive;
+    const bool isWalking = c->move->IsActive && (c->move->IsMoving || gap > (isWalking_ ? kStepEnd : kStepStart));
     if (isWalking != isWalking_) Walk(isWalking);
     Face();
     if (flashLeft_ > 0) FadeFlash();
@@ -82,7 +85,7 @@ void CharacterFigure::Walk(bool isWalking) {
 // Figures are drawn from the side, so one that goes straight up or down keeps its last turn.
 void CharacterFigure::Face() {
     const Character* target = c->attack->AttackTarget;
-    if (!target && !isWalking_) return;
+    if (!target && !c->move->IsMoving) return;
     const float ahead =
         target ? target->figure->Spot().x - Spot().x : static_cast<float>(c->move->NextPos.x) - c->Position().x;
     const Vec2 scale = facing_->Scale();
