@@ -8,6 +8,8 @@
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/Hero.h"
 #include "battle/map/GameCamera.h"
+#include "battle/map/MapManager.h"
+#include "battle/map/MapTile.h"
 #include "battle/modes/GameInfoBoss.h"
 #include "battle/modes/GameInfoNormal.h"
 #include "battle/modes/GameInfoPVE.h"
@@ -122,7 +124,7 @@ void GameManager::SortFighters() {
     }
     int index = 0;
     for (const auto& fighter : fighters) fighter->SetSpriteOrderIndex(index++);
-    SpreadCrowd(fighters, GameInfo->MyTeam);
+    SpreadCrowd(fighters, GameInfo->MyTeam, MapManager::Ins()->NowMap->Grid());
 }
 
 int GameManager::NowMapLevel() const {

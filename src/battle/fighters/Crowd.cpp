@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <limits>
 
 #include "battle/GameTeam.h"
 #include "battle/fighters/CharacterFigure.h"
 #include "battle/fighters/Fighter.h"
+#include "battle/map/WalkGrid.h"
 
 namespace twofold {
 namespace {
@@ -18,6 +20,8 @@ constexpr float kPull = 0.15f;
 // How far behind the front line those stand who shoot.
 constexpr float kShooterDepth = 2.2f;
 constexpr Vec2 kMaxOffset{3, 1.8f};
+// The share of its sidestep that a figure keeps when that has taken it off the road.
+constexpr float kOffRoadKeep = 0.7f;
 // A hint that whoever is drawn behind should stand further up, which also parts exact twins.
 constexpr Vec2 kBehindBias{0, 0.25f};
 
@@ -70,7 +74,7 @@ void PushApart(CharacterFigure& behind, CharacterFigure& front) {
 
 }  // namespace
 
-void SpreadCrowd(Fighters fighters, const GameTeam& leftTeam) {
+void SpreadCrowd(Fighters fighters, const GameTeam& leftTeam, const WalkGrid& road) {
     const Fighters living(fighters.begin(),
                           std::ranges::find_if(fighters, [](const Character* c) { return !c->health->IsAlive(); }));
     const float line = FrontLine(living, leftTeam);
@@ -81,9 +85,8 @@ void SpreadCrowd(Fighters fighters, const GameTeam& leftTeam) {
     for (std::size_t i = 0; i < living.size(); ++i) {
         CharacterFigure& figure = *living[i]->figure;
         for (const Character* other : living.subspan(i + 1)) PushApart(figure, *other->figure);
-        for (int axis = 0; axis < 2; ++axis) {
-            figure.WantedOffset[axis] = std::clamp(figure.WantedOffset[axis], -kMaxOffset[axis], kMaxOffset[axis]);
-        }
+        figure.WantedOffset = glm::clamp(figure.WantedOffset, -kMaxOffset, kMaxOffset);
+        if (!road.Contains(Cell(glm::round(figure.Spot())))) figure.WantedOffset.y *= kOffRoadKeep;
     }
 }
 

@@ -107,7 +107,7 @@ void Particles::Draw(Painter& painter, const Affine& worldToScreen) {
         if (trail_) emitter.origin = worldToScreen.Apply(particle.birthplace);
         const float progress = particle.age / particle.life;
         const float rotation =
-            aligned_ ? Degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : particle.rotation;
+            aligned_ ? Degrees(std::atan2(-particle.velocity.x, particle.velocity.y)) : particle.rotation;
         const Vec2 scale(particle.size / largest * scale_.Evaluate(progress));
         painter.DrawSprite(sprite_.get(), area, emitter * Affine::From(particle.position, rotation, scale),
                            {particle.color.WithAlpha(particle.color.a * alpha_.Evaluate(progress))});
