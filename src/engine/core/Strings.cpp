@@ -6,7 +6,7 @@
 namespace twofold {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 }  // namespace
 

@@ -7,18 +7,13 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Strings.h"
+
 namespace twofold {
 namespace {
 
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 bool Take(std::string_view& text, std::string_view prefix) {
@@ -29,7 +24,7 @@ bool Take(std::string_view& text, std::string_view prefix) {
 
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text);
     if (Take(text, "+") && text.starts_with('-')) return std::nullopt;
     Integer value{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
@@ -68,7 +63,7 @@ bool IsTiny(std::string_view plain) {
 
 template <class Real>
 std::optional<Real> ParseReal(std::string_view text, const Culture& culture) {
-    text = Trimmed(text);
+    text = Trim(text);
     if (text == "NaN") return std::numeric_limits<Real>::quiet_NaN();
     const bool negative = Take(text, "-");
     if (!negative) Take(text, "+");
@@ -91,7 +86,7 @@ std::optional<Real> ParseReal(std::string_view text, const Culture& culture) {
 }  // namespace
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string word(Trimmed(text));
+    std::string word(Trim(text));
     for (char& letter : word) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";

@@ -1,7 +1,8 @@
 #include "foundation/util/Utf16.h"
 
 #include <array>
-#include <bit>
+
+#include "engine/core/Utf8.h"
 
 namespace twofold {
 namespace {
@@ -25,18 +26,9 @@ bool IsLowSurrogate(char32_t unit) {
 }  // namespace
 
 char32_t TakeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const auto length = static_cast<size_t>(std::countl_one(lead));
-    if (length == 0) return lead;
-    if (length == 1 || length >= kSmallestOfLength.size()) return kReplacement;
-
-    char32_t codePoint = lead & (0x7Fu >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        codePoint = codePoint << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
+    size_t length = 0;
+    const char32_t codePoint = DecodeUtf8(text, length);
+    text.remove_prefix(length);
     const bool valid = codePoint >= kSmallestOfLength[length] && codePoint <= kLastCodePoint && !IsSurrogate(codePoint);
     return valid ? codePoint : kReplacement;
 }
