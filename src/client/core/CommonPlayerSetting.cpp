@@ -12,14 +12,12 @@ public:
     }
 
 private:
-    static constexpr int kDefaultFrameRate = 60;
-
     void OnCreate() override {
         Screen::TargetFrameRate = targetFrameRate;
         if (neverSleep) Screen::StaysAwake = true;
     }
 
-    int targetFrameRate = kDefaultFrameRate;
+    int targetFrameRate = Screen::kDefaultFrameRate;
     bool neverSleep = true;
 };
 

@@ -14,6 +14,10 @@ void Boost::SetSeconds(float seconds) {
     seconds_ = std::clamp(seconds, 0.0f, maxSeconds_);
 }
 
+void Boost::Load() {
+    savedSeconds_ = PlayerPrefsAES::GetFloat(key_, 0);
+}
+
 void Boost::Restore() {
     TakeSavedSeconds();
     if (seconds_ > 0) switchEffect_(true);
@@ -36,13 +40,11 @@ void Boost::RunDown(float elapsed) {
 }
 
 void Boost::Save() const {
-    if (restored_) PlayerPrefsAES::SetFloat(key_, seconds_);
+    if (!savedSeconds_) PlayerPrefsAES::SetFloat(key_, seconds_);
 }
 
 void Boost::TakeSavedSeconds() {
-    if (restored_) return;
-    SetSeconds(seconds_ + PlayerPrefsAES::GetFloat(key_, 0));
-    restored_ = true;
+    SetSeconds(seconds_ + std::exchange(savedSeconds_, std::nullopt).value_or(0));
 }
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace twofold {
 
@@ -13,6 +14,8 @@ public:
     float Seconds() const { return seconds_; }
     void SetSeconds(float seconds);
 
+    // Reads the saved seconds and sets them aside.
+    void Load();
     // Brings the saved seconds back, only once, and switches the effect on if any are left.
     void Restore();
     // Adds bought time, saves it and switches the effect on.
@@ -28,7 +31,8 @@ private:
     float maxSeconds_;
     std::function<void(bool on)> switchEffect_;
     float seconds_ = 0;
-    bool restored_ = false;
+    // Empty once they are restored.
+    std::optional<float> savedSeconds_;
 };
 
 }  // namespace twofold

@@ -53,6 +53,7 @@ GameModule::GameModule()
                  [](bool on) { Battle().AddDoubleCoins(on ? kBoostedCoinFactor : 1); }) {}
 
 void GameModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
+    for (Boost* boost : {&speedBoost_, &dropBoost_, &coinBoost_}) boost->Load();
     SetRecoverTime(std::clamp(PlayerPrefsAES::GetFloat(kRecoverTimeKey, kRecoverSeconds), 0.0f, kRecoverSeconds));
     BaseModule::Init(db, json, std::move(done));
 }
@@ -65,6 +66,8 @@ void GameModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject*) {
 
 void GameModule::Ready() {
     LoadRoster();
+    // A damaged campaign position is to stop the start, not the battle later on.
+    NowMapData();
     BattlePort::EventFightBossWin.Register(this, &GameModule::OnFightBossWin);
     BattlePort::EventFightBossLose.Register(this, &GameModule::OnFightBossLose);
     HeroInfoChanged.Register(this, &GameModule::OnHeroInfoChanged);

@@ -12,6 +12,8 @@ namespace twofold {
 BaseGuide::BaseGuide(std::string guideName) : GuideName(std::move(guideName)) {
     // Written back, so that the key exists from the first start.
     SetStep(Step());
+    // A damaged end mark is to stop the start, not a screen later on.
+    IsEnd();
 }
 
 bool BaseGuide::Enable() const {

@@ -80,6 +80,10 @@ void AddToCounter(const char* key, int amount) {
 }  // namespace
 
 void PrizeModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
+    // A damaged counter is to stop the start, not a dialog later on.
+    UseCardDiamondTimes();
+    UseVideoTenTimes();
+    LotteryTimes();
     // The wallet has already announced a day that began while the game was closed.
     RefreshCardDiamond();
     PlayerModule::EventOnTomorrow.Register(this, &PrizeModule::RefreshCardDiamond);

@@ -51,6 +51,9 @@ void PVPModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject* /*json*/) {
 
 void PVPModule::Ready() {
     LoadLadder();
+    // A damaged counter is to stop the start, not a dialog later on.
+    TodayEnterPVPTimes();
+    AllPVPTimes();
     SetIsfirstLose(IsfirstLose());
     SetMyRankInfo();
     RefreshRank();

@@ -21,7 +21,7 @@ Rect Screen::SafeArea() {
 void Screen::Reset() {
     size_ = kDefaultSize;
     margins_ = {};
-    TargetFrameRate = 0;
+    TargetFrameRate = kDefaultFrameRate;
     StaysAwake = false;
 }
 

@@ -10,6 +10,7 @@ namespace twofold {
 class Screen {
 public:
     static constexpr Cell kDefaultSize{540, 960};
+    static constexpr int kDefaultFrameRate = 60;
 
     static Vec2 Size() { return size_; }
     static void SetSize(Cell size);
@@ -21,8 +22,8 @@ public:
     static Rect SafeArea();
     static void SetUnsafeMargins(const Insets& pixels) { margins_ = pixels; }
 
-    // What the game asks of a window: the most frames a second (0 for the display's own rate), and no screen saver.
-    static inline int TargetFrameRate = 0;
+    // What the game asks of a window: the most frames a second, and no screen saver.
+    static inline int TargetFrameRate = kDefaultFrameRate;
     static inline bool StaysAwake = false;
 
     static void Reset();

@@ -18,11 +18,18 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
 constexpr Cell kSmallestWindow{180, 320};
 constexpr int kIconSize = 128;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+
+std::chrono::nanoseconds FrameTime() {
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Screen::TargetFrameRate, 1);
+}
+
+void FollowScreenSaverWish() {
+    if (Screen::StaysAwake && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+}
 
 void SetQuitSignalHandler(void (*handler)(int)) {
     std::signal(SIGINT, handler);
@@ -55,7 +62,7 @@ void Window::SetIcon(const Sprite& icon) {
 
 void Window::Run(Engine& engine) {
     Stopwatch::time_point due = Stopwatch::now();
-    Stopwatch::time_point lastFrame = due - kFrameTime;
+    Stopwatch::time_point lastFrame = due - FrameTime();
     for (TakeEvents(engine); !engine.IsQuitRequested(); TakeEvents(engine)) {
         MeasureScreen();
         const Stopwatch::time_point now = Stopwatch::now();
@@ -65,9 +72,10 @@ void Window::Run(Engine& engine) {
             renderer_->Present();
         });
         FollowKeyboardFocus(window_);
+        FollowScreenSaverWish();
 
         // Waiting for the display alone would run too fast on quick monitors, and flat out while minimised.
-        due = std::max(due + kFrameTime, Stopwatch::now());
+        due = std::max(due + FrameTime(), Stopwatch::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -13,8 +13,8 @@ class Engine;
 class Renderer;
 class Sprite;
 
-// The game's window on the desktop, and the loop that runs the engine in it at 60 frames a second. Losing the focus
-// or being minimised never pauses the game. Owned by main(), and made after the engine.
+// The game's window on the desktop, and the loop that runs the engine in it at the Screen's frame rate. Losing the
+// focus or being minimised never pauses the game. Owned by main(), and made after the engine.
 class Window {
 public:
     // `size` is in the desktop's points. Throws std::runtime_error, worded for the player, when there is no display.

@@ -56,11 +56,17 @@ TEST_F(ClientLifeTest, AFailureAfterASlowModuleReachesTheHandlerOnce) {
 
 TEST_F(ClientLifeTest, ADamagedSaveStopsTheStartAndStaysAsItWas) {
     GiveItem(1, {});
-    const std::pair<const char*, const char*> damages[] = {{"Heros", "[{"},
-                                                           {"Heros", "{}"},
-                                                           {"listHeroInfos", R"({"Value":[9999]})"},
-                                                           {"Equip_1", "7"},
-                                                           {"Coin", nullptr}};
+    // Without a text, the value cannot even be deciphered.
+    std::vector<std::pair<const char*, const char*>> damages = {{"Heros", "[{"},
+                                                                {"Heros", "{}"},
+                                                                {"listHeroInfos", R"({"Value":[9999]})"},
+                                                                {"Equip_1", "7"},
+                                                                {"NowMapLevel", "5"}};
+    for (const char* key :
+         {"Coin", "name", "imgIndex", "doubleDropTime", "ComposeGuideIsEnd", "LotteryTimes", "UseVideoTenTimes",
+          "UseCardDiamondTimes", "AllPVPTimes", "TodayEnterPVPTimes", "Task_Progress101"}) {
+        damages.emplace_back(key, nullptr);
+    }
     for (const auto& [key, text] : damages) {
         const std::string storedKey = MD5Util::GetMD5(key);
         const std::string sound = Preferences::GetString(storedKey);
