@@ -137,7 +137,7 @@ void CharacterHealth::Relive() {
 }
 
 void CharacterHealth::MiscEff(const Character& maker) {
-    AudioManager::PlaySfx("Audio/hit");
+    AudioManager::PlaySfx(Utility::audio_Hit);
     SpawnHitEff(maker);
     if (hudBar && HP > 0) hudBar->UpdateInfo(Share());
 }
