@@ -19,11 +19,11 @@ using Fighters = std::span<const Ref<Character>>;
 constexpr float kPull = 0.15f;
 // How far behind the front line those stand who shoot.
 constexpr float kShooterDepth = 2.2f;
-constexpr Vec2 kMaxOffset{3, 1.8f};
+constexpr Vec2 kMaxOffset{3, 2.2f};
 // The share of its sidestep that a figure keeps when that has taken it off the road.
-constexpr float kOffRoadKeep = 0.7f;
+constexpr float kOffRoadKeep = 0.8f;
 // A hint that whoever is drawn behind should stand further up, which also parts exact twins.
-constexpr Vec2 kBehindBias{0, 0.25f};
+constexpr Vec2 kBehindBias{0, 0.45f};
 
 // Midway between the foremost fighters of the two sides, or just ahead of a side that is alone.
 float FrontLine(Fighters living, const GameTeam& leftTeam) {
