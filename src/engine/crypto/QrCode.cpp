@@ -6,12 +6,11 @@
 
 namespace twofold {
 
-std::optional<QrCode> QrCode::Encode(const std::string& text) {
-    // Scanners need this many light modules round the symbol.
-    constexpr int kQuietZone = 4;
+std::optional<QrCode> QrCode::Encode(const std::string& text, Correction correction) {
     constexpr int kSmallestVersionThatFits = 0;
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> symbol(
-        QRcode_encodeString8bit(text.c_str(), kSmallestVersionThatFits, QR_ECLEVEL_M), QRcode_free);
+        QRcode_encodeString8bit(text.c_str(), kSmallestVersionThatFits, static_cast<QRecLevel>(correction)),
+        QRcode_free);
     if (!symbol) return std::nullopt;
 
     QrCode code;

@@ -9,8 +9,13 @@ namespace twofold {
 // The square of dark and light modules that encodes a text, light margin included.
 class QrCode {
 public:
+    // Scanners need this many light modules round the symbol.
+    static constexpr int kQuietZone = 4;
+    // How much damage the symbol survives, from least to most.
+    enum class Correction { L, M, Q, H };
+
     // Nullopt for a text that is empty or too long for a QR code.
-    static std::optional<QrCode> Encode(const std::string& text);
+    static std::optional<QrCode> Encode(const std::string& text, Correction correction = Correction::M);
 
     // Modules per side.
     int Size() const { return size_; }

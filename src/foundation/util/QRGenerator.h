@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "engine/crypto/QrCode.h"
 #include "engine/render/Sprite.h"
 
 namespace twofold::QRGenerator {
 
 inline constexpr int PIXELS_PER_MODULE = 20;
 
-// The picture of a QR code; null for a text that is empty or too long for one.
-SpritePtr EncodeString(const std::string& text, Color dark = {0, 0, 0, 1}, Color light = {});
+// The picture of a QR code, to be shown on a light plate since it has no margin of its own.
+// Null for a text that is empty or too long for one.
+SpritePtr EncodeString(const std::string& text, Color dark = {0, 0, 0, 1}, Color light = {},
+                       QrCode::Correction correction = QrCode::Correction::L);
 
 }  // namespace twofold::QRGenerator
