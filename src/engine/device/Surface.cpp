@@ -1,6 +1,8 @@
 #include "engine/device/Surface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +25,19 @@ Cell FitOnDesktop(Cell size) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
     const int room = usable.h - kTitleBarHeight;
     return room > 0 && size.y > usable.h ? Cell(size.x * room / size.y, room) : size;
+}
+
+// SDL unloads the graphics driver with the last window. What the driver had cached would then be lost, which the leak
+// checker reports, and the next surface would have to load it all again.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -83,6 +98,7 @@ bool Surface::OpenWindow(const std::string& title, Cell size, unsigned windowFla
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    KeepLibrariesLoaded();
     if (renderer_) return true;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
