@@ -14,4 +14,9 @@ struct ServiceAddresses {
     std::string ShareURL;
 };
 
+// A page of a service. It is empty when the service has no address, and a request to it then fails at once.
+inline std::string ServiceAddress(const std::string& base, const std::string& path) {
+    return base.empty() ? base : base.substr(0, base.find_last_not_of('/') + 1) + path;
+}
+
 }  // namespace twofold

@@ -28,6 +28,10 @@ public:
         curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // A long download may take its time, but a transfer that has gone silent is given up.
+        curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kLongestSilenceSeconds);
+        curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
         // Quitting must not wait for a name look-up that hangs.
         curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &WebTransfer::Receive);
@@ -62,6 +66,7 @@ public:
 private:
     static constexpr const char* kProtocols = "http,https";
     static constexpr long kMaxRedirects = 10;
+    static constexpr long kLongestSilenceSeconds = 30;
     static constexpr long kFirstErrorStatus = 400;
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {

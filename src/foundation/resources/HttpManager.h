@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "engine/net/WebForm.h"
-#include "engine/net/WebRequest.h"
+#include "engine/net/Web.h"
 #include "foundation/resources/AutoManager.h"
 
 namespace twofold {
@@ -28,6 +27,7 @@ public:
     // With the default time-out.
     static void SimplePost(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
                            OnProgress onProgress = {});
+    static void SimplePostRaw(const std::string& url, std::string body, const WebHeaders& headers, OnHttpResponse onResponse);
     static void SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress = {});
 
 private:

@@ -9,8 +9,8 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/WaitTip.h"
+#include "foundation/resources/HttpManager.h"
 #include "services/PlatformServices.h"
-#include "services/ServiceCall.h"
 #include "services/bridge/NativeModule.h"
 
 namespace twofold {
@@ -135,9 +135,9 @@ void KWPassLogin::SetUserAgree(bool agree) {
 
 void KWPassLogin::Request(const std::string& request, const WebForm& form, ReplyHandler handler) const {
     Trace("Request", request);
-    PostServiceForm(Page(request), form, [this, request, handler](const std::string& error, const std::string& body) {
+    HttpManager::SimplePost(Page(request), form, [this, request, handler](const std::string& error, const WebRequest& reply) {
         Trace("Answer", request);
-        handler(error, JObject::OptParse(body));
+        handler(error, JObject::OptParse(reply.Body()));
     });
 }
 

@@ -3,8 +3,8 @@
 #include "client/config/ClientConfig.h"
 #include "client/core/Client.h"
 #include "engine/core/Log.h"
+#include "foundation/resources/HttpManager.h"
 #include "services/PlatformServices.h"
-#include "services/ServiceCall.h"
 #include "services/ads/AdShowTime.h"
 #include "services/bridge/NativeModule.h"
 
@@ -58,8 +58,8 @@ WebForm VornAds::NewForm() {
 }
 
 void VornAds::RequestAPI(const WebForm& form, const std::string& path, DataCallback onDone) {
-    PostServiceForm(ServiceAddress(PlatformServices::Ins()->Addresses.AdServiceURL, path), form,
-                    [onDone](const std::string& error, const std::string& body) { HandleReply(error, body, onDone); });
+    HttpManager::SimplePost(ServiceAddress(PlatformServices::Ins()->Addresses.AdServiceURL, path), form,
+                    [onDone](const std::string& error, const WebRequest& reply) { HandleReply(error, reply.Body(), onDone); });
 }
 
 }  // namespace twofold

@@ -21,6 +21,7 @@ public:
     std::optional<JArray> BeginUpload();
     // A batch that was not taken stays for a later try.
     void EndUpload(bool taken);
+    bool IsSendingLog() const { return upload_.has_value(); }
 
     // Stores logs in a file of their own. Only before Open.
     static void Import(const ZGameFolder& folder, const JArray& logs);

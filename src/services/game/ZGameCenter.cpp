@@ -12,8 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/util/TimeUtil.h"
+#include "foundation/resources/HttpManager.h"
 #include "services/PlatformServices.h"
-#include "services/ServiceCall.h"
 #include "services/game/ZGameStorage.h"
 
 namespace twofold {
@@ -70,6 +70,8 @@ void ZGameCenter::Init(std::shared_ptr<const ZGameConfig> config) {
     appConfig_ = std::move(config);
     ResumeOrRenewSession();
     if (!driver_) {
+        // The restart that took the driver also took the answer to any upload.
+        if (logs_.IsSendingLog()) logs_.EndUpload(false);
         Node* node = Node::Create("ZGameCenter");
         Scenes::Keep(node);
         Driver* driver = node->AddComponent<Driver>();
@@ -92,9 +94,11 @@ void ZGameCenter::SetAccount(const std::string& uid, const std::string& name) {
 
 void ZGameCenter::RequestAPI(const std::string& action, const JObject& payload,
                              std::function<void(const ZGameReply&)> cb) {
-    AwaitServiceReply(Send(action, payload), [cb](const std::string& error, const std::string& body) {
-        if (cb) cb(ZGameReply::Read(error, body));
-    });
+    HttpManager::SimplePostRaw(ServiceAddress(baseAddress_, PathOf(action)), Deflate(JObject{{"P", payload}}.ToString()),
+        {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}},
+        [cb](const std::string& error, const WebRequest& reply) {
+            if (cb) cb(ZGameReply::Read(error, reply.Body()));
+        });
 }
 
 void ZGameCenter::CheckFeedbackRedPoint(const std::string& uid, std::function<void(bool)> cb) {
@@ -163,10 +167,6 @@ void ZGameCenter::Update(float seconds) {
 }
 
 void ZGameCenter::UpdateUploads(float seconds) {
-    if (upload_ && upload_->IsDone()) {
-        const WebRequestPtr answered = std::exchange(upload_, nullptr);
-        FinishUpload(ZGameReply::Read(answered->Error(), answered->Body()));
-    }
     if (!Elapses(checkSendLogTimer_, seconds, kCheckLogsEvery)) return;
     const int64_t now = TimeUtil::Timestamp();
     // The distance counts either way, or a clock that was set back would hold up every upload.
@@ -175,7 +175,7 @@ void ZGameCenter::UpdateUploads(float seconds) {
 
 void ZGameCenter::UpdateHeartbeat(float seconds) {
     if (hbInterval_ >= 1 && Elapses(heartbeatTimer_, seconds, static_cast<float>(hbInterval_))) {
-        Send("Report.Alive", {{"sessionId", sessionID_}});
+        RequestAPI("Report.Alive", {{"sessionId", sessionID_}}, {});
     }
 }
 
@@ -195,7 +195,7 @@ bool ZGameCenter::SendLogs() {
                        {"udid", appConfig_->UDID()},
                        {"info", appConfig_->DeviceInfo()}});
     }
-    upload_ = Send("Report.Upload", payload);
+    RequestAPI("Report.Upload", payload, [this](const ZGameReply& reply) { FinishUpload(reply); });
     return true;
 }
 
@@ -218,12 +218,6 @@ void ZGameCenter::TakeSettings(const JObject& settings) {
         folder_.Write(ZGameStorage::kConfigFile, config_);
     }
     OnConfigInited.Emit(config_);
-}
-
-WebRequestPtr ZGameCenter::Send(const std::string& action, const JObject& payload) const {
-    if (baseAddress_.empty()) return nullptr;
-    return Web::PostRaw(ServiceAddress(baseAddress_, PathOf(action)), Deflate(JObject{{"P", payload}}.ToString()),
-                        {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}});
 }
 
 }  // namespace twofold

@@ -5,7 +5,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "engine/net/WebRequest.h"
 #include "services/game/EventLog.h"
 #include "services/game/ZGameConfig.h"
 #include "services/game/ZGameReply.h"
@@ -28,7 +27,7 @@ public:
     void SetAccount(const std::string& uid, const std::string& name);
     void SetValid() {}
 
-    // `cb`, which may be empty, runs in a later frame unless the client restarts first.
+    // `cb`, which may be empty, runs on the answer or the time-out, unless the client restarts first.
     void RequestAPI(const std::string& action, const JObject& payload, std::function<void(const ZGameReply&)> cb);
     void CheckFeedbackRedPoint(const std::string& uid, std::function<void(bool)> cb);
 
@@ -59,7 +58,6 @@ private:
     bool SendLogs();
     void FinishUpload(const ZGameReply& reply);
     void TakeSettings(const JObject& settings);
-    WebRequestPtr Send(const std::string& action, const JObject& payload) const;
 
     // A timer that starts here is due in the first frame.
     static constexpr float kOverdue = 100;
@@ -74,8 +72,6 @@ private:
 
     ZGameFolder folder_;
     EventLog logs_;
-    // Polled rather than awaited, so that a client restart cannot leave an upload in flight for good.
-    WebRequestPtr upload_;
     int64_t lastSendLog_ = 0;
 
     Ref<Object> driver_;

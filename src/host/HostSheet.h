@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace twofold {
+
+// A sheet of the desktop host that covers the game until it is confirmed or cancelled.
+class HostSheet : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    void Confirm() { Close(true); }
+    void Cancel() { Close(false); }
+
+    // Runs once.
+    std::function<void(bool confirmed)> OnClosed;
+
+private:
+    void OnUpdate() override;
+    void Close(bool confirmed);
+};
+
+}  // namespace twofold
