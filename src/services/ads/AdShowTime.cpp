@@ -9,13 +9,18 @@ namespace {
 constexpr std::array kAllWeekDays = {1, 2, 3, 4, 5, 6, 0};
 constexpr int kNotGiven = -1;
 
+int NumberAt(const JArray& pairs, int pair, int place) {
+    const JArray numbers = pair < pairs.Count() ? pairs[pair].OptArray() : JArray();
+    return place < numbers.Count() ? numbers[place].OptInt(kNotGiven) : kNotGiven;
+}
+
 }  // namespace
 
 AdShowTime::AdShowTime(const JArray& hideTime)
-    : StartDay(hideTime.Get("0.0").OptInt(kNotGiven)),
-      EndDay(hideTime.Get("0.1").OptInt(kNotGiven)),
-      StartHour(hideTime.Get("1.0").OptInt(kNotGiven)),
-      EndHour(hideTime.Get("1.1").OptInt(kNotGiven)) {}
+    : StartDay(NumberAt(hideTime, 0, 0)),
+      EndDay(NumberAt(hideTime, 0, 1)),
+      StartHour(NumberAt(hideTime, 1, 0)),
+      EndHour(NumberAt(hideTime, 1, 1)) {}
 
 bool AdShowTime::IsShow(const DateTime& now) const {
     const bool isHiddenDay = std::ranges::count(GetWeekDays(StartDay, EndDay), now.DayOfWeek()) > 0;
