@@ -38,12 +38,13 @@ protected:
 };
 
 TEST_F(GameServiceTest, LogsArriveInBatchesOfFiftyAcrossFailedUploadsAndAKilledProcess) {
-    // With the open and the login log of the start below, 120 in all.
+    // A start without network leaves its open and login logs, which are made up to 120.
     addresses = {};
     Launch();
-    JArray logs = JArray::OptParse(Files::Read(dataDir / ("zgame/event/" + Files::List(dataDir / "zgame/event").at(0))));
+    const std::string file = "zgame/event/" + Files::List(dataDir / "zgame/event").at(0);
+    JArray logs = JArray::OptParse(Files::Read(dataDir / file));
     while (logs.Count() < 120) logs.Add(JObject{{"type", "test"}, {"n", logs.Count()}});
-    dataDir.Write("zgame/event/" + Files::List(dataDir / "zgame/event").at(0), logs.ToString());
+    dataDir.Write(file, logs.ToString());
 
     addresses = server.Addresses();
     server.Http().Serve(kUpload, "", 503);
@@ -65,7 +66,8 @@ TEST_F(GameServiceTest, LogsArriveInBatchesOfFiftyAcrossFailedUploadsAndAKilledP
     ASSERT_EQ(batches.size(), 4u);
     EXPECT_THAT((std::vector{batches[0].Count(), batches[1].Count(), batches[2].Count()}), ElementsAre(50, 50, 20));
     const std::vector<JToken> received = Received();
-    for (int i = 0; i < logs.Count(); ++i) EXPECT_EQ(received.at(static_cast<size_t>(i)).ToString(), logs[i].ToString());
+    for (int i = 0; i < logs.Count(); ++i)
+        EXPECT_EQ(received.at(static_cast<size_t>(i)).ToString(), logs[i].ToString());
     // The last batch is the login of each of the two later starts.
     EXPECT_EQ(batches[3].Count(), 2);
 }
@@ -194,7 +196,8 @@ TEST_F(GameServiceTest, NothingIsSentWithoutAnAddressOrAnAppId) {
 
 TEST_F(GameServiceTest, TheFeedbackAddressIsPercentEncoded) {
     Launch();
-    EXPECT_EQ(ZGameCenter::Ins()->FeedBackURL(), server.Http().Url("/feedback?appId=app&udid=device%261&uid=device%261"));
+    EXPECT_EQ(ZGameCenter::Ins()->FeedBackURL(),
+              server.Http().Url("/feedback?appId=app&udid=device%261&uid=device%261"));
 }
 
 }  // namespace

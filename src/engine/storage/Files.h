@@ -17,12 +17,16 @@ public:
 // Whole files by path. What changes the disk throws StorageError when it fails.
 namespace Files {
 
+// Waiting for the disk can cost a frame. A file that is only handed to the system outlives the process, but may not
+// outlive a power cut.
+enum class Flush { ToDisk, ToSystem };
+
 bool Exists(const std::string& path);
 // Throws when the file cannot be read.
 std::string Read(const std::string& path);
 std::optional<std::string> TryRead(const std::string& path);
 // Creates missing folders. The file is replaced in one step, so a crash leaves either the old or the new one.
-void Write(const std::string& path, std::string_view bytes);
+void Write(const std::string& path, std::string_view bytes, Flush flush = Flush::ToDisk);
 // A file that is not there counts as removed.
 void Remove(const std::string& path);
 void Move(const std::string& from, const std::string& to);

@@ -36,7 +36,7 @@ JArray ZGameFolder::ReadArray(const std::string& name) const {
 }
 
 void ZGameFolder::Write(const std::string& name, const JCollection& content) const {
-    if (!root_.empty()) TryChange([&] { Files::Write(root_ + name, content.ToString()); });
+    if (!root_.empty()) TryChange([&] { Files::Write(root_ + name, content.ToString(), Files::Flush::ToSystem); });
 }
 
 void ZGameFolder::Remove(const std::string& name) const {
