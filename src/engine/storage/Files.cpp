@@ -34,11 +34,11 @@ std::error_code ReadInto(std::string& bytes, const std::string& path) {
     return std::ferror(file.get()) ? LastError() : std::error_code();
 }
 
-std::error_code WriteThrough(const std::string& path, std::string_view bytes) {
+std::error_code WriteThrough(const std::string& path, std::string_view bytes, Files::Flush flush) {
     const File file(std::fopen(path.c_str(), "wbe"), std::fclose);
     const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 &&
-                         (flush == Flush::ToSystem || fdatasync(fileno(file.get())) == 0);
+                         (flush == Files::Flush::ToSystem || fdatasync(fileno(file.get())) == 0);
     return written ? std::error_code() : LastError();
 }
 
@@ -64,7 +64,7 @@ std::optional<std::string> Files::TryRead(const std::string& path) {
 void Files::Write(const std::string& path, std::string_view bytes, Flush flush) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder);
     const std::string unfinished = path + std::string(kUnfinishedSuffix);
-    std::error_code error = WriteThrough(unfinished, bytes);
+    std::error_code error = WriteThrough(unfinished, bytes, flush);
     if (!error) fs::rename(unfinished, path, error);
     if (error) std::remove(unfinished.c_str());
     Check(error, "write", path);
