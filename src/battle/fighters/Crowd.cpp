@@ -59,10 +59,15 @@ Vec2 PostOf(const Character& fighter, Fighters living, float line, float forward
     return {-forward * tooFar, target ? (target->figure->Spot().y - position.y) / 2 : 0};
 }
 
+// A figure's room rises from its feet, so a tall one needs more of it behind than in front.
+Vec2 MiddleOf(const CharacterFigure& figure) {
+    return figure.Spot() + Vec2(0, figure.Room().y);
+}
+
 void PushApart(CharacterFigure& behind, CharacterFigure& front) {
     // In units of the room that the two need, where they just touch at a distance of 1.
     const Vec2 room = behind.Room() + front.Room();
-    const Vec2 apart = (behind.Spot() - front.Spot()) / room;
+    const Vec2 apart = (MiddleOf(behind) - MiddleOf(front)) / room;
     const float squaredDistance = SquaredLength(apart);
     if (squaredDistance >= 1) return;
     const Vec2 push = Normalized(apart + kBehindBias) * room * (1 - std::sqrt(squaredDistance));
