@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "battle/GameManager.h"
+#include "battle/fighters/Hero.h"
+#include "client/core/Client.h"
+#include "client/game/GameModule.h"
+#include "client/guide/GuideModule.h"
+#include "client/pvp/PVPModule.h"
+#include "engine/scene/Binder.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "foundation/ui/CommonTip.h"
+#include "screens/board/GameBoard.h"
+#include "services/bridge/NativeModule.h"
+
+namespace twofold {
+namespace {
+
+constexpr int kDungeonMapLevel = 1010;
+constexpr size_t kFullTeam = 5;
+constexpr int kTransferLevel = 10;
+
+bool IsBossFight() {
+    return Client::Ins()->Battle().Mode() == GameMode::Boss;
+}
+
+bool HasFullTeam() {
+    return Client::Ins()->Game->HeroInfos.size() >= kFullTeam;
+}
+
+void Refuse(std::string_view key) {
+    CommonTip::Show(LocalizedUtil::T(key, "\n"));
+}
+
+}  // namespace
+
+void GameBoard::BindButtons(Binder& bind) {
+    bind.Action("OnFightBossClick", &GameBoard::OnFightBossClick);
+    bind.Action("BtnPVE", &GameBoard::BtnPVE);
+    bind.Action("BtnPVP", &GameBoard::BtnPVP);
+    bind.Action("OnTransferBtnClick", &GameBoard::OnTransferBtnClick);
+    bind.Action("BtnCardPage", &GameBoard::BtnCardPage);
+    bind.Action("OnBagClick", &GameBoard::OnBagClick);
+    bind.Action("BtnDoubleSpeed", &GameBoard::BtnDoubleSpeed);
+    bind.Action("BtnDoubleCoin", &GameBoard::BtnDoubleCoin);
+    bind.Action("BtnDoubleDrop", &GameBoard::BtnDoubleDrop);
+    bind.Action("BtnSkillPoint", &GameBoard::BtnSkillPoint);
+    bind.Action("BtnDaily", &GameBoard::BtnDaily);
+    bind.Action("BtnShop", &GameBoard::BtnShop);
+    bind.Action("BtnSettings", &GameBoard::BtnSettings);
+    bind.Action("OnMoreGameBtnClick", &GameBoard::OnMoreGameBtnClick);
+}
+
+void GameBoard::OnFightBossClick() {
+    GameManager::Ins()->FightBoss();
+    ShowFightBoss(false);
+    EnterOtherMode(true);
+}
+
+void GameBoard::BtnPVE() {
+    if (IsBossFight()) return;
+    if (Client::Ins()->Game->NowMapLevel() < kDungeonMapLevel) return Refuse("UI_GAMEBOARD_BTNPVE_1");
+    if (!HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE_2");
+}
+
+void GameBoard::BtnPVP() {
+    if (IsBossFight()) return;
+    if (!HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE");
+    const GuideModule& guides = *Client::Ins()->Guide;
+    if (guides.PvpGuide && guides.PvpGuide->IsEnd() && Client::Ins()->PVP->IsfirstLose()) {
+        guides.PVPLoseGuide->CheckGuide();
+    }
+}
+
+void GameBoard::OnTransferBtnClick() {
+    const auto ready = std::ranges::find_if(Hero::HeroList,
+                                            [](const Ref<Hero>& hero) { return hero->Info->Data->Lv >= kTransferLevel; });
+    if (ready == Hero::HeroList.end()) return Refuse("NO_HERO_LEVEL_TO_TEN");
+    CurrentHero = *ready;
+}
+
+void GameBoard::BtnCardPage() {}
+
+void GameBoard::OnBagClick() {}
+
+void GameBoard::BtnDoubleSpeed() {}
+
+void GameBoard::BtnDoubleCoin() {}
+
+void GameBoard::BtnDoubleDrop() {}
+
+void GameBoard::BtnSkillPoint() {}
+
+void GameBoard::BtnDaily() {}
+
+void GameBoard::BtnShop() {}
+
+void GameBoard::BtnSettings() {}
+
+void GameBoard::OnMoreGameBtnClick() {
+    Client::Ins()->Native->MoreGame();
+}
+
+}  // namespace twofold

@@ -1,0 +1,53 @@
+#include "screens/board/ScreenPorts.h"
+
+#include "screens/board/GameBoard.h"
+#include "screens/widgets/CoinDiamond.h"
+#include "screens/widgets/FightBoards.h"
+
+namespace twofold {
+
+void ScreenDialogs::ShowSkillPointDialog() {}
+
+void ScreenDialogs::ShowGameWinDialog(const std::vector<std::shared_ptr<EquipInfo>>& /*normal*/,
+                                      const std::vector<std::shared_ptr<EquipInfo>>& /*better*/) {}
+
+void ScreenDialogs::ShowGameLoseDialog() {}
+
+void ScreenDialogs::ShowPVEFightBoard() {
+    PVEFightBoard::Show();
+}
+
+void ScreenDialogs::ShowPVEWinDialog() {}
+
+void ScreenDialogs::ShowPVELoseDialog() {}
+
+void ScreenDialogs::ShowPVPWinDialog(int /*scoreChange*/) {}
+
+void ScreenDialogs::ShowPVPLoseDialog(int /*scoreChange*/) {}
+
+void ScreenDialogs::BackToBoard() {
+    GameBoard::ReturnTo();
+}
+
+void ScreenBoard::ShowFightBoss(bool isShow) {
+    if (GameBoard* board = GameBoard::Ins()) board->ShowFightBoss(isShow);
+}
+
+void ScreenBoard::ShowBossMap(const MapData& mapData) {
+    if (GameBoard* board = GameBoard::Ins()) board->ShowBossMap(mapData);
+}
+
+void ScreenBoard::EnterOtherMode(bool isEnter) {
+    if (GameBoard* board = GameBoard::Ins()) board->EnterOtherMode(isEnter);
+}
+
+void ScreenBoard::FlyCoins(Vec2 from, int min, int max) {
+    if (CoinDiamond* wallet = CoinDiamond::Ins()) wallet->GetCurrencyEff(from, CurrencyType::Coin, min, max);
+}
+
+void ScreenBoard::RefreshTasks() {
+    const GameBoard* board = GameBoard::Ins();
+    if (IPage* tasks = board ? board->Page(PageType::Task) : nullptr) tasks->Refresh();
+}
+
+}  // namespace twofold
