@@ -224,18 +224,15 @@ Routine ComposePage::AutoCompose() {
 }
 
 bool ComposePage::AutoComposeLowestPair() {
-    std::vector<ComposeItem*> cards(listComposeItems.begin(), listComposeItems.end());
-    std::ranges::stable_sort(cards, {}, &ComposeItem::Level);
-    for (size_t i = 0; i + 1 < cards.size(); ++i) {
-        ComposeItem& gridItem = *cards[i];
-        ComposeItem& dragItem = *cards[i + 1];
-        const bool oldestOfLevel = i == 0 || cards[i - 1]->Level() != gridItem.Level();
-        const bool atRest =
-            gridItem.State == ComposeItemState::IsCanCompose && dragItem.State == ComposeItemState::IsCanCompose;
-        if (oldestOfLevel && atRest && Rules().IsCanCompose(dragItem.HeroInfo, gridItem.HeroInfo)) {
-            AutoComposeHeroItem(dragItem, gridItem);
-            return true;
-        }
+    const auto end = listComposeItems.end();
+    const auto levelOf = [](const Ref<ComposeItem>& card) { return card->Level(); };
+    const auto isAtRest = [](const ComposeItem* card) { return card->State == ComposeItemState::IsCanCompose; };
+    for (int level = 1; level < ComposeModule::HERO_MAX_LEVEL; ++level) {
+        const auto first = std::ranges::find(listComposeItems, level, levelOf);
+        const auto second = first == end ? end : std::ranges::find(first + 1, end, level, levelOf);
+        if (second == end || !isAtRest(*first) || !isAtRest(*second)) continue;
+        AutoComposeHeroItem(**second, **first);
+        return true;
     }
     return false;
 }
