@@ -7,8 +7,6 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/AudioManager.h"
 #include "foundation/ui/CommonTip.h"
-#include "foundation/util/SUtility.h"
-#include "screens/dialogs/kit/CommonDialog.h"
 #include "screens/pages/compose/ComposeItem.h"
 #include "screens/pages/compose/ComposePage.h"
 
@@ -23,7 +21,8 @@ double GetSellPrice(const HeroInfo& hero) {
 
 bool IsOnlyBest(const std::shared_ptr<HeroInfo>& hero) {
     const auto cards = Client::Ins()->Compose->GetHeroInfosByProfessionType(hero->Data->ProfessionType);
-    return std::ranges::none_of(cards, [&](const auto& card) { return card != hero && card->Data->Lv >= hero->Data->Lv; });
+    return std::ranges::none_of(cards,
+                                [&](const auto& card) { return card != hero && card->Data->Lv >= hero->Data->Lv; });
 }
 
 // Automatic merging goes on behind the question, so the hero may be gone by now.
@@ -43,11 +42,7 @@ public:
         if (!item) return;
         const std::shared_ptr<HeroInfo> hero = item->HeroInfo;
         if (IsOnlyBest(hero)) return CommonTip::Show(T("UI_SELLHEROITEM_ONDROP"));
-
-        const std::string price = SUtility::Kit_FormatBigNum(GetSellPrice(*hero), 2);
-        CommonDialog::Show(T("UI_SELLHEROITEM_ONDROP_1"),
-                           T("UI_SELLHEROITEM_ONDROP_2", hero->Data->Lv, hero->Data->Name, price),
-                           T("UI_SELLHEROITEM_ONDROP_3"), T("UI_SELLHEROITEM_ONDROP_4"), [hero] { SellItem(hero); });
+        SellItem(hero);
     }
 };
 
