@@ -4,6 +4,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "engine/storage/Files.h"
 #include "pack/PackBundle.h"
 #include "pack/PackJob.h"
 #include "pack/PackSecrets.h"
@@ -23,6 +24,7 @@ void PackAll(const PackJob& job) {
     PackTextTables(job);
     PackTables(job);
     PackSounds(job);
+    job.Write("settings.json", Files::Read(job.source / "config/settings.json"));
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <iostream>
+
+#include "app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/device/Window.h"
+#include "engine/render/Sprite.h"
+
+using namespace twofold;
+
+namespace {
+
+constexpr const char* kTitle = "Twofold Heroes";
+
+void Play(const ApplicationOptions& options) {
+    const AudioDevice audio;
+    Application application(options);
+    Engine& engine = application.GetEngine();
+
+    Window window(kTitle, options.screenSize);
+    window.SetIcon(*Assets::Require<Sprite>("ui/Emblem"));
+    window.Run(engine);
+    engine.Quit();
+    if (engine.Failure()) throw std::runtime_error(*engine.Failure());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ApplicationOptions options;
+    std::string size = "540x960";
+
+    CLI::App cli(std::string(kTitle) + ": recruit heroes, merge equal ones, and watch them fight.");
+    cli.set_version_flag("--version", std::string(kTitle) + " " TWOFOLD_VERSION);
+    cli.add_option("--data-dir", options.engine.dataDir, "The folder of the save [$XDG_DATA_HOME/twofold-heroes]");
+    cli.add_option("--settings", options.settingsFile, "A JSON file with the addresses of the online services");
+    cli.add_option("--size", size, "The size of the window")->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        options.screenSize = ParseScreenSize(size);
+        if (options.engine.dataDir.empty()) options.engine.dataDir = DefaultDataDir();
+        Play(options);
+    } catch (const std::exception& error) {
+        std::cerr << "twofold: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,101 @@
+#include "support/scenarios/ScenarioTest.h"
+
+#include <gmock/gmock.h>
+
+#include "drive/ScreenSurvey.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/PlayerPrefsAES.h"
+
+namespace twofold {
+namespace {
+
+// 2024-03-15 12:00 UTC.
+constexpr double kFirstDay = 1710504000;
+// Long enough for a dialog to drop in or a page to slide up.
+constexpr double kSettleSeconds = 0.5;
+
+constexpr const char* kGuides[] = {"ComposeGuide", "PrizeGuide", "PVEGuide", "PVPGuide", "PVPLoseGuide", "CoinGuide", "FightBOSSGuide", "EquipGuide", "SkillsGuide", "TaskGuide"};
+
+}  // namespace
+
+ScenarioTest::ScenarioTest() {
+    options.engine = {.dataDir = dataDir.Path(), .seed = 1, .now = kFirstDay};
+}
+
+ScenarioTest::~ScenarioTest() {
+    if (game) Kill();
+}
+
+void ScenarioTest::Open() {
+    game.emplace(options, language);
+    Log::SetEnabled(false);
+}
+
+void ScenarioTest::Launch() {
+    if (!game) Open();
+    const auto isUp = [this] { return IsShown("GameBoard(Clone)") && IsShown("Game") && !IsShown("LoadingBG"); };
+    if (!game->WaitUntil(isUp)) throw std::runtime_error(game->GetEngine().Failure().value_or("No board came up"));
+}
+
+void ScenarioTest::LaunchPastTutorials() {
+    if (!game) Open();
+    for (const char* guide : kGuides) PlayerPrefsAES::SetBool(std::string(guide) + "IsEnd", true);
+    Launch();
+    game->Wait(kSettleSeconds);
+    if (IsShown("OffLineRewardDialog(Clone)")) game->Back();
+}
+
+void ScenarioTest::Quit() {
+    game->Quit();
+    Kill();
+}
+
+void ScenarioTest::Kill() {
+    EXPECT_THAT(Log::MissingNames(), ::testing::IsEmpty());
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+    if (HasFailure()) {
+        constexpr size_t kShownLines = 30;
+        const std::vector<std::string> lines = game->TakeLog();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i + kShownLines >= lines.size() || lines[i].starts_with("[Exception]")) fmt::print("log: {}\n", lines[i]);
+        }
+    }
+    options.engine.now = Clock::Now();
+    game.reset();
+}
+
+void ScenarioTest::Tap(const std::string& path) {
+    const Node& node = game->Require(path);
+    if (const Vec2 center = ScreenCenterOf(node); !TapReaches(center, node)) {
+        const Node* cover = HitTest(center);
+        throw std::runtime_error("A tap on " + path + " would land on " + (cover ? cover->Path() : "nothing"));
+    }
+    game->Tap(path);
+    game->Wait(kSettleSeconds);
+}
+
+bool ScenarioTest::IsShown(const std::string& path) const {
+    return Scenes::Find(path) != nullptr;
+}
+
+std::string ScenarioTest::TextOf(const std::string& path) const {
+    const Text* label = game->Require(path).GetComponentInChildren<Text>();
+    if (!label) throw std::runtime_error("No label at " + path);
+    return label->GetText();
+}
+
+void ScenarioTest::ExpectNoTextSpills() const {
+    for (const SurveyedNode& entry : SurveyScreen()) {
+        EXPECT_FALSE(entry.overflow) << entry.node->Path() << " (" << language << "): " << entry.text;
+    }
+}
+
+void ScenarioTest::Shot(const std::string& name) {
+    if (const char* folder = std::getenv("TWOFOLD_SHOTS")) game->Shot(fmt::format("{}/{}.png", folder, name));
+}
+
+}  // namespace twofold
