@@ -4,7 +4,7 @@
 
 namespace twofold {
 
-// Turns the back key into a quit request to the host. The bridge puts one on the client root.
+// Turns the back key into a quit request to the host, unless a dialog is open. The bridge puts one on the client root.
 class NativeBackPress : public Component {
 private:
     // Late, so that a screen with a use for the key gets it first.

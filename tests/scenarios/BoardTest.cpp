@@ -1,0 +1,168 @@
+#include "battle/GameManager.h"
+#include "client/core/Client.h"
+#include "client/game/GameModule.h"
+#include "client/player/PlayerModule.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "foundation/ui/ModTip.h"
+#include "screens/board/GameBoard.h"
+#include "screens/widgets/CoinDiamond.h"
+#include "screens/widgets/FightBoards.h"
+#include "support/scenarios/BoardScenario.h"
+
+namespace twofold {
+namespace {
+
+using LocalizedUtil::T;
+using ::testing::ElementsAre;
+
+class BoardTest : public BoardScenario {
+protected:
+    static GameModule& Game() { return *Client::Ins()->Game; }
+
+    static auto DiamondsInFlight() {
+        return std::ranges::count(ModTip::Ins()->GetNode()->Children(), "Eff_Diamond(Clone)", &Node::Name);
+    }
+};
+
+TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {
+    LaunchPastTutorials();
+    Shot("board-closed");
+    EXPECT_EQ(TextOf("Map/Last"), "0");
+    EXPECT_EQ(TextOf("Map/Now"), "1");
+    Tap("OpenHint/Open");
+    ASSERT_TRUE(game->WaitUntil([] { return Client::Ins()->Player->Coin() >= 200; }, 300));
+    Tap(kBuy);
+    Tap(kBuy);
+    DragCard(1, 0);
+    EXPECT_THAT(Grid(), ElementsAre(2, 0, 1));
+
+    ASSERT_TRUE(game->WaitUntil([this] { return IsShown("FightBoss/FightBoss"); }, 300));
+    Shot("board-boss");
+    Tap("FightBoss/FightBoss");
+    EXPECT_FALSE(IsShown("LeftPage/PVE"));
+    ASSERT_TRUE(game->WaitUntil([] { return Game().NowMapLevel() > 1004; }, 300));
+    const double coins = Client::Ins()->Player->Coin();
+    Kill();
+
+    Open();
+    ASSERT_TRUE(game->WaitUntil([this] { return IsShown("Game"); }));
+    EXPECT_EQ(Client::Ins()->Player->Coin(), coins);
+    LaunchPastTutorials();
+    Tap(kMergeButton);
+    EXPECT_THAT(Grid(), ElementsAre(2, 1));
+    EXPECT_EQ(Game().HeroInfos.at(0)->Level, 2);
+    EXPECT_EQ(TextOf("Map/Now"), "5");
+    EXPECT_TRUE(IsShown("Map/Last/Boss"));
+}
+
+TEST_F(BoardTest, PageButtonsSlideOnePageIn) {
+    LaunchPastTutorials();
+    const std::pair<const char*, const char*> pages[] = {{"PageButton", "Task"},
+                                                         {"PageButton (1)", "BagPage"},
+                                                         {"PageButton (2)", "ComposePage"},
+                                                         {"PageButton (3)", "EquipPage"},
+                                                         {"PageButton (4)", "SkillPage"}};
+    const auto expectOnly = [&](const std::string& shown) {
+        for (const auto& [button, page] : pages) {
+            const Node& node = game->Require(std::string("GameBoard(Clone)/Content/") + page);
+            EXPECT_EQ(node.Position() == game->Require("Content/Shown").Position(), page == shown) << page;
+            EXPECT_EQ(IsShown(std::string("BottomButtons/") + button + "/Chosen"), page == shown) << page;
+        }
+        EXPECT_EQ(IsShown("OpenHint"), shown.empty());
+    };
+    expectOnly("");
+    for (const auto& [button, page] : pages) {
+        Tap(std::string("BottomButtons/") + button);
+        expectOnly(page);
+    }
+    Tap("Sheet/Hide");
+    expectOnly("");
+}
+
+TEST_F(BoardTest, ClosedModesSayWhatOpensThem) {
+    LaunchPastTutorials();
+    Game().SetNowMapLevel(1009);
+    Tap("LeftPage/PVE");
+    EXPECT_EQ(Toast(), T("UI_GAMEBOARD_BTNPVE_1", "\n"));
+    Game().SetNowMapLevel(1010);
+    Tap("LeftPage/PVE");
+    EXPECT_EQ(Toast(), T("UI_GAMEBOARD_BTNPVE_2", "\n"));
+    Tap("LeftPage/PVP");
+    EXPECT_EQ(Toast(), T("UI_GAMEBOARD_BTNPVE"));
+    Tap("LeftPage/Transfer");
+    EXPECT_EQ(Toast(), T("NO_HERO_LEVEL_TO_TEN"));
+}
+
+TEST_F(BoardTest, TheBackKeyOnTheBareBoardAsksTheHostToQuit) {
+    LaunchPastTutorials();
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_TRUE(IsShown("Host/Quit"));
+}
+
+TEST_F(BoardTest, ABoostsButtonCountsDownAndThenShowsItsName) {
+    LaunchPastTutorials();
+    Game().SetDoubleCoinTime(65.5f);
+    game->Frames();
+    EXPECT_EQ(TextOf("RightPage/DoubleCoin"), "01:05");
+    Game().SetDoubleCoinTime(0.5f);
+    game->Wait(1);
+    EXPECT_EQ(TextOf("RightPage/DoubleCoin"), "Gold x3");
+}
+
+TEST_F(BoardTest, IconsFlyForASecondAndNoneOutlastsTheWallet) {
+    LaunchPastTutorials();
+    CoinDiamond::Ins()->GetCurrencyEff({}, CurrencyType::Diamond, 500, 30);
+    game->Wait(0.9);
+    EXPECT_EQ(DiamondsInFlight(), 30);
+    game->Wait(0.2);
+    EXPECT_EQ(DiamondsInFlight(), 0);
+
+    CoinDiamond::Ins()->GetCurrencyEff({}, CurrencyType::Diamond, 5, 10);
+    PVEFightBoard::Show();
+    CoinDiamond::Ins()->GetCurrencyEff({}, CurrencyType::Diamond, 5, 10);
+    Client::Ins()->Player->SetDiamond(77);
+    game->Frames();
+    EXPECT_EQ(DiamondsInFlight(), 0);
+    Shot("fight-dungeon");
+    GameBoard::ReturnTo();
+    EXPECT_EQ(TextOf("CoinDiamond/Diamond"), "77");
+}
+
+TEST_F(BoardTest, TheLadderOverlayIntroducesTheTeams) {
+    LaunchPastTutorials();
+    GameManager::Ins()->EnterPVP();
+    PVPFightBoard::Show();
+    game->Wait(1.1);
+    EXPECT_EQ(TextOf("PVPFightBoard(Clone)/Hero/Name"), Client::Ins()->Player->Name());
+    EXPECT_FALSE(IsShown("PVPFightBoard(Clone)/Vs"));
+    game->Wait(1);
+    EXPECT_TRUE(IsShown("PVPFightBoard(Clone)/Vs"));
+    Shot("fight-ladder");
+    game->Wait(2.2);
+    EXPECT_FALSE(IsShown("PVPFightBoard(Clone)/Vs"));
+}
+
+TEST_F(BoardTest, FitsEveryLanguageAndShapeOfScreen) {
+    const std::pair<const char*, Cell> devices[] = {
+        {"en", {540, 960}}, {"es", {1080, 2520}}, {"vi", {1600, 1200}}, {"zh", {540, 960}}, {"zht", {540, 960}}};
+    for (const auto& [deviceLanguage, size] : devices) {
+        language = deviceLanguage;
+        options.screenSize = size;
+        LaunchWithCards({1042, 1031, 1020, 1012, 1007, 1004, 1001, 1001});
+        Client::Ins()->Player->SetCoin(888880000);
+        Client::Ins()->Player->SetDiamond(88888);
+        GameBoard::Ins()->ShowFightBoss(true);
+        game->Wait(2);
+        ExpectNoTextSpills();
+        Shot("board-" + language);
+        for (const char* tab : {"Arrow", "Magic", "Pastor", "Knight"}) {
+            Tap(std::string("ComposePage/Tabs/") + tab);
+            ExpectNoTextSpills();
+        }
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace twofold

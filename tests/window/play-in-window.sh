@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window with a real mouse: recruits a hero, merges it by dragging, stops the game with
+# SIGTERM, and checks the exit code and the save. It needs an X display:
+#
+#     xvfb-run -a -s '-screen 0 1280x1024x24' tests/window/play-in-window.sh build/release
+#
+# Nothing here counts on the machine's speed: each gesture is repeated until the save shows its result.
+set -euo pipefail
+
+build=${1:?usage: play-in-window.sh BUILD_FOLDER}
+size=540x960
+patience=180
+work=$(mktemp -d)
+game=
+
+clean_up() {
+    if [[ -n $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "play-in-window: $*" >&2
+    tail -n 30 "$work/game.log" >&2 || true
+    exit 1
+}
+
+# drive FOLDER COMMAND...
+drive() {
+    printf '%s\n' "${@:2}" | "$build/twofold-drive" --data-dir "$1" --size "$size" --now "$(date +%s)" \
+        2>>"$work/game.log"
+}
+
+# The levels of the saved Soldier cards, such as "1 1 2". The game locks its folder, so this reads a copy; one taken in
+# the middle of a write gives nothing or an older state.
+saved_levels() {
+    rm -rf "$work/copy"
+    cp -r "$work/save" "$work/copy" 2>/dev/null || true
+    drive "$work/copy" 'pref listHeroInfos' | grep -oE '\b10[0-9]{2}\b' | sed 's/^100\?//' | sort -n | xargs || true
+}
+
+# The middle of a node as "X Y", from the listing of the screen.
+center_of() {
+    jq -er --arg path "$1" \
+        'first(.nodes[] | select(.path | endswith($path))).rect | "\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)"' \
+        <<<"$listing"
+}
+
+# until_done WHAT COMMAND...
+until_done() {
+    local deadline=$((SECONDS + patience))
+    until "${@:2}"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $1"
+        ((SECONDS < deadline)) || fail "gave up waiting for $1"
+        sleep 0.2
+    done
+}
+
+point_at() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --window "$window" "$x" "$y"
+}
+
+click() {
+    point_at "$1"
+    xdotool click 1
+}
+
+drag() {
+    point_at "$1"
+    xdotool mousedown 1
+    point_at "$2"
+    xdotool mouseup 1
+}
+
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Twofold Heroes$' | head -n 1) && [[ -n $window ]]
+}
+
+# The grid has room for one card, so a click too many buys nothing.
+recruit() {
+    click "$merge_button"
+    click "$buy_button"
+    [[ $(saved_levels) == "$recruited" ]]
+}
+
+# Once merged, the last cell is empty, so a drag too many moves nothing.
+merge() {
+    drag "$last_cell" "$partner_cell"
+    [[ $(saved_levels) == "$merged" ]]
+}
+
+has_ended() {
+    ! kill -0 "$game" 2>/dev/null
+}
+
+# A save past its tutorials, with nine cards and money for a tenth.
+recruited='1 1 2 2 3 3 3 4 4 4'
+merged='2 2 2 3 3 3 4 4 4'
+preparation=('set-pref Coin 100000' 'set-pref listHeroInfos "{\"Value\":[1004,1004,1004,1003,1003,1003,1002,1002,1001]}"')
+for guide in Compose Prize PVE PVP PVPLose Coin FightBOSS Equip Skills Task; do
+    preparation+=("set-pref ${guide}GuideIsEnd True")
+done
+listing=$(drive "$work/save" "${preparation[@]}" 'wait 6' 'tap "BottomButtons/PageButton (2)"' 'wait 1' 'ls' | tail -n 1)
+merge_button=$(center_of 'BottomButtons/PageButton (2)')
+buy_button=$(center_of 'ComposePage/Bottom/Buy')
+partner_cell=$(center_of 'ComposePage/Content/Image (8)')
+last_cell=$(center_of 'ComposePage/Content/Image (9)')
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/twofold" --data-dir "$work/save" --size "$size" >>"$work/game.log" 2>&1 &
+game=$!
+until_done 'the window' find_window
+until_done 'a recruited hero' recruit
+until_done 'the merge' merge
+
+kill -TERM "$game"
+deadline=$((SECONDS + patience))
+until has_ended; do
+    ((SECONDS < deadline)) || fail 'the game ignored SIGTERM'
+    sleep 0.2
+done
+status=0
+wait "$game" || status=$?
+game=
+((status == 0)) || fail "the game ended with exit code $status"
+[[ $(saved_levels) == "$merged" ]] || fail "the save holds the levels '$(saved_levels)', not '$merged'"
+echo 'play-in-window: recruited, merged and saved'
