@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "client/core/Client.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/data/MD5Util.h"
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/localization/Localization.h"
+#include "screens/launcher/Launcher.h"
 #include "screens/launcher/UpdateDialog.h"
 #include "screens/widgets/CoinDiamond.h"
 #include "support/scenarios/ScenarioTest.h"
@@ -46,6 +46,7 @@ TEST_F(LauncherTest, ABrokenSaveEndsTheGameByNameAndStaysAsItWas) {
         [] { Preferences::SetString(MD5Util::GetMD5("name"), "not a cipher text"); },
         [] { Preferences::SetString(MD5Util::GetMD5("Coin"), "not a cipher text"); },
         [] { PlayerPrefsAES::SetString("listHeroInfos", R"({"Value":[10)"); },
+        [] { Preferences::SetString(MD5Util::GetMD5("doubleSpeedTime"), "not a cipher text"); },
         [] { PlayerPrefsAES::SetInt("NowMapLevel", 9999); },
     };
     for (const auto& damage : damages) {
@@ -65,10 +66,14 @@ TEST_F(LauncherTest, ABrokenSaveEndsTheGameByNameAndStaysAsItWas) {
     }
 }
 
-TEST_F(LauncherTest, ARestartBuildsANewBoardAndWallet) {
+TEST_F(LauncherTest, AnInstalledPatchRestartsOntoANewBoardAndWallet) {
     LaunchPastTutorials();
     const Ref<CoinDiamond> wallet = CoinDiamond::Ins();
-    Client::Ins()->RestartGame();
+    Launcher& launcher = *game->Require("ModMenu").GetComponent<Launcher>();
+    launcher.OnPassUpdate();
+    ASSERT_TRUE(IsShown("GameBoard(Clone)"));
+    launcher.OnFindPatchUpdate("Balance", 1);
+    launcher.OnPassUpdate();
     game->Frames();
     EXPECT_EQ(CoinDiamond::Ins(), nullptr);
     LaunchPastTutorials();
@@ -86,6 +91,7 @@ TEST_F(LauncherTest, TheUpdateDialogLeavesOnlyByItsButton) {
     Shot("update");
     game->Back();
     game->Wait(0.5);
+    EXPECT_FALSE(IsShown("Host/Quit"));
     Tap("UpdateDialog(Clone)/Content/Update");
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(IsShown("UpdateDialog(Clone)"));

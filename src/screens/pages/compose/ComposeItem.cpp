@@ -88,7 +88,6 @@ void ComposeItem::DeSpawnDoScale() {
 
 void ComposeItem::DeSpawn() {
     if (GetNode()->IsActive()) GameManager::Ins()->UIPool->Despawn(GetNode());
-    // A card on a covered board is switched off already, and hears nothing of it.
     KillTweens();
     State = ComposeItemState::None;
     originParent = nullptr;
