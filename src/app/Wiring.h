@@ -5,8 +5,8 @@
 
 #include "client/core/ClientSetup.h"
 #include "foundation/json/Json.h"
-#include "screens/board/ScreenPorts.h"
 #include "host/DesktopHost.h"
+#include "screens/board/ScreenPorts.h"
 #include "services/PlatformServices.h"
 
 namespace twofold {

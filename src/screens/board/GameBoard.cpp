@@ -80,7 +80,8 @@ void GameBoard::Bind(Binder& bind) {
     bind.Field("moreGame", moreGame);
     bind.Field("PotCount", PotCount);
     for (const auto* list : {&goToggles, &bottomButtons, &bottomPos, &bottomOriginalPos}) {
-        if (list->size() != Pages.size()) bind.Fail("every page needs a highlight, a button and the button's two places");
+        if (list->size() != Pages.size())
+            bind.Fail("every page needs a highlight, a button and the button's two places");
     }
     bind.Action("ShowPage", &GameBoard::ShowPageAt);
     bind.Action("OpenOrHideAllPages", &GameBoard::OpenOrHideAllPages);

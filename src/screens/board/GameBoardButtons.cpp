@@ -72,8 +72,8 @@ void GameBoard::BtnPVP() {
 }
 
 void GameBoard::OnTransferBtnClick() {
-    const auto ready = std::ranges::find_if(Hero::HeroList,
-                                            [](const Ref<Hero>& hero) { return hero->Info->Data->Lv >= kTransferLevel; });
+    const auto ready = std::ranges::find_if(
+        Hero::HeroList, [](const Ref<Hero>& hero) { return hero->Info->Data->Lv >= kTransferLevel; });
     if (ready == Hero::HeroList.end()) return Refuse("NO_HERO_LEVEL_TO_TEN");
     CurrentHero = *ready;
 }

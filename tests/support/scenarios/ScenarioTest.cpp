@@ -18,7 +18,8 @@ constexpr double kFirstDay = 1710504000;
 // Long enough for a dialog to drop in or a page to slide up.
 constexpr double kSettleSeconds = 0.5;
 
-constexpr const char* kGuides[] = {"ComposeGuide", "PrizeGuide", "PVEGuide", "PVPGuide", "PVPLoseGuide", "CoinGuide", "FightBOSSGuide", "EquipGuide", "SkillsGuide", "TaskGuide"};
+constexpr const char* kGuides[] = {"ComposeGuide", "PrizeGuide",     "PVEGuide",   "PVPGuide",    "PVPLoseGuide",
+                                   "CoinGuide",    "FightBOSSGuide", "EquipGuide", "SkillsGuide", "TaskGuide"};
 
 }  // namespace
 
@@ -61,7 +62,8 @@ void ScenarioTest::Kill() {
         constexpr size_t kShownLines = 30;
         const std::vector<std::string> lines = game->TakeLog();
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (i + kShownLines >= lines.size() || lines[i].starts_with("[Exception]")) fmt::print("log: {}\n", lines[i]);
+            if (i + kShownLines >= lines.size() || lines[i].starts_with("[Exception]"))
+                fmt::print("log: {}\n", lines[i]);
         }
     }
     options.engine.now = Clock::Now();

@@ -36,15 +36,15 @@ struct UnlockRule {
 
 constexpr UnlockRule kRules[] = {
     {ProfessionType::Arrow, [] { return Client::Ins()->Game->NowMapLevel() > kArrowBossMap; },
-     "DEFEATING_THE_12TH_LEVEL_BOSS_TO_UNLOCK_DIRECTLY_HAS_EEN_COMPLETED", "OR_DEFEAT_LEVEL_12_BOSS_TO_UNLOCK_DIRECTLY"},
+     "DEFEATING_THE_12TH_LEVEL_BOSS_TO_UNLOCK_DIRECTLY_HAS_EEN_COMPLETED",
+     "OR_DEFEAT_LEVEL_12_BOSS_TO_UNLOCK_DIRECTLY"},
     {ProfessionType::Magic, [] { return HasFighters(/*count=*/1, /*level=*/10); },
      "HAVING_1_LEVEL_10_HERO_UNLOCKED_DIRECTLY_HAS_BEEN_COMPLETED", "OR_HAS_1_LEVEL_10_HERO_UNLOCKED_DIRECTLY"},
     {ProfessionType::Pastor, [] { return HasFighters(/*count=*/3, /*level=*/12); },
      "THREE_HEROES_HAVE_BEEN_UNLOCKED_WITH_A_MAXIMUM_LEVEL_OF_12",
      "OR_3_HEROES_CAN_BE_UNLOCKED_WITH_A_MAXIMUM_LEVEL_OF_12"},
     {ProfessionType::Knight, [] { return !Client::Ins()->Player->IsFirstLoginDay(); },
-     "DAY_2_LOGIN_THE_GAME_TO_UNLOCK_DIRECTLY_HAS_BEEN_COMPLETED",
-     "OR_OG_IN_THE_GAME_ON_DAY_2_AND_UNLOCK_IT_DIRECTLY"},
+     "DAY_2_LOGIN_THE_GAME_TO_UNLOCK_DIRECTLY_HAS_BEEN_COMPLETED", "OR_OG_IN_THE_GAME_ON_DAY_2_AND_UNLOCK_IT_DIRECTLY"},
 };
 
 // Null for the Soldier.
