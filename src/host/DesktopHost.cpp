@@ -30,7 +30,8 @@ std::string ClassName(int which) {
 
 std::string DeviceInfo() {
     const Cell screen = Screen::Size();
-    return JObject{{"os", kPlatform}, {"lang", Device::Language()}, {"width", screen.x}, {"height", screen.y}}.ToString();
+    return JObject{{"os", kPlatform}, {"lang", Device::Language()}, {"width", screen.x}, {"height", screen.y}}
+        .ToString();
 }
 
 struct ValueText {
@@ -45,8 +46,9 @@ void LogEvent(String actionId, const HostMap& parameters) {
 }
 
 void LogNotification(String title, String message, int64_t unixMilliseconds, bool repeatDaily) {
-    Log::Info("[Host] Notification at {} UTC{}: {}: {}", TimeUtil::FormatTime(unixMilliseconds / kMillisecondsPerSecond),
-              repeatDaily ? ", daily" : "", title, message);
+    Log::Info("[Host] Notification at {} UTC{}: {}: {}",
+              TimeUtil::FormatTime(unixMilliseconds / kMillisecondsPerSecond), repeatDaily ? ", daily" : "", title,
+              message);
 }
 
 void OpenPage(String url) {
@@ -142,7 +144,8 @@ void DesktopHost::OfferAdvertising() {
 }
 
 void DesktopHost::OfferPlacedAd(int showId, int hideId, const std::string& kind) {
-    Offer(showId, "show" + kind + "Ads", [this, kind](String, String rectangle) { screen_.ShowPanel(kind, rectangle); });
+    Offer(showId, "show" + kind + "Ads",
+          [this, kind](String, String rectangle) { screen_.ShowPanel(kind, rectangle); });
     Offer(hideId, "hide" + kind + "Ads", [this, kind] { screen_.HidePanel(kind); });
 }
 

@@ -19,7 +19,8 @@ void HostPayment::Show(const JObject& order) {
     const std::string description = order["desc"].OptString();
     product_->SetText(description.empty() ? order["name"].OptString() : description);
     const bool inYuan = Localization::Language() == LanguageEnum::zh;
-    price_->SetText(inYuan ? Format("￥ {0}", order["cnPrice"].OptFloat()) : Format("$ {0}", order["usPrice"].OptFloat()));
+    price_->SetText(inYuan ? Format("￥ {0}", order["cnPrice"].OptFloat())
+                           : Format("$ {0}", order["usPrice"].OptFloat()));
 }
 
 }  // namespace twofold

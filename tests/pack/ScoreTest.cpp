@@ -22,7 +22,8 @@ Samples Render(const std::string& text) {
 
 int HertzDuringSecond(const Samples& samples, int second) {
     int rises = 0;
-    for (int i = second * kSampleRate; i < (second + 1) * kSampleRate; ++i) rises += samples[i] < 0 && samples[i + 1] >= 0;
+    for (int i = second * kSampleRate; i < (second + 1) * kSampleRate; ++i)
+        rises += samples[i] < 0 && samples[i + 1] >= 0;
     return rises;
 }
 

@@ -44,7 +44,8 @@ TEST_F(AccountTest, RegistrationLoginBindingAndAutomaticLoginMakeTheRoundTrip) {
     EXPECT_FALSE(Login().LoginData);
     EXPECT_FALSE(Bind());
     Account().Register("player_1", "p+ss=w&rd", Record());
-    const std::string loggedIn = R"({"type":"vorn","appid":"acc","openid":"id-of-player_1","token":"token-of-player_1"})";
+    const std::string loggedIn =
+        R"({"type":"vorn","appid":"acc","openid":"id-of-player_1","token":"token-of-player_1"})";
     EXPECT_EQ(Result(), loggedIn);
     Account().Login("player_1", "wrong-guess", Record());
     EXPECT_EQ(Result(), "failed");
@@ -64,7 +65,8 @@ TEST_F(AccountTest, RegistrationLoginBindingAndAutomaticLoginMakeTheRoundTrip) {
     EXPECT_EQ(serviceDialogs->shown.size(), 1u);
 
     EXPECT_TRUE(WasLogged("[KWPass]"));
-    for (const char* secret : {"p+ss", "p%2Bss", "wrong-guess", "token-of", "张三", "110101"}) EXPECT_FALSE(WasLogged(secret));
+    for (const char* secret : {"p+ss", "p%2Bss", "wrong-guess", "token-of", "张三", "110101"})
+        EXPECT_FALSE(WasLogged(secret));
 }
 
 TEST_F(AccountTest, ABrokenOrSilentServiceLogsNobodyInAndLetsTheGameStart) {

@@ -73,7 +73,8 @@ TEST_F(AdsTest, ABrokenServiceGrantsNothingAndKeepsTheAdAtHand) {
     const auto fetchError = [&](const char* reply) {
         server.Http().Serve("/api/Adv/get_adv", reply);
         std::optional<std::string> outcome;
-        Ads().VornAds->GetAd([&](bool ok, const VornAdInfoPtr&, const std::string& error) { outcome = ok ? "ok" : error; });
+        Ads().VornAds->GetAd(
+            [&](bool ok, const VornAdInfoPtr&, const std::string& error) { outcome = ok ? "ok" : error; });
         EXPECT_TRUE(Await([&] { return outcome.has_value(); }));
         return outcome.value_or("");
     };
@@ -105,7 +106,8 @@ TEST(AdShowTimeTest, HidesOnTheDaysAndHoursOfItsWindow) {
         {"[[1,5],[9,18]]", 16, 12, true}, {"[[0,0],[0,24]]", 17, 23, false}, {"[[6,2],[0,24]]", 12, 0, false},
         {"[[6,2],[0,24]]", 13, 0, true},  {"[[1,9],[0,24]]", 11, 0, true},   {"[7]", 11, 0, true}};
     for (const auto& [window, day, hour, shown] : cases) {
-        EXPECT_EQ(AdShowTime(JArray::OptParse(window)).IsShow({2024, 3, day, hour}), shown) << window << day << ' ' << hour;
+        EXPECT_EQ(AdShowTime(JArray::OptParse(window)).IsShow({2024, 3, day, hour}), shown)
+            << window << day << ' ' << hour;
     }
 }
 

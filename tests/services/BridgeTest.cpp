@@ -65,7 +65,8 @@ TEST_F(BridgeTest, AFunctionThatEitherSideLacksIsAnError) {
     host.unnamed = {FakeHost::kQuit};
     Launch();
     EXPECT_EQ(ErrorOf<HostError>([] { Native().Quit(); }), "NativeFunc quit not found");
-    EXPECT_EQ(ErrorOf<HostError>([] { PlatformServices::Ins()->Bridge.Call("fly"); }), "NativeFunc fly not found in dict");
+    EXPECT_EQ(ErrorOf<HostError>([] { PlatformServices::Ins()->Bridge.Call("fly"); }),
+              "NativeFunc fly not found in dict");
 }
 
 TEST_F(BridgeTest, AWithheldDeviceIdIsReplacedAndKeptForGood) {
@@ -98,7 +99,8 @@ TEST_F(BridgeTest, DailyNotificationsAreHandedOverOnPauseAndClearedOnResume) {
     engine->SetPaused(true);
     engine->SetPaused(false);
     ASSERT_EQ(host.calls[FakeHost::kNotify].size(), 1u);
-    EXPECT_EQ(DateTime::LocalAt(host.Last<int64_t>(FakeHost::kNotify, 2) / 1000), DateTime::Now().Date().AddSeconds(20 * 3600));
+    EXPECT_EQ(DateTime::LocalAt(host.Last<int64_t>(FakeHost::kNotify, 2) / 1000),
+              DateTime::Now().Date().AddSeconds(20 * 3600));
     EXPECT_TRUE(host.Last<bool>(FakeHost::kNotify, 3));
     EXPECT_EQ(host.calls[FakeHost::kCleanNotifications].size(), 2u);
 

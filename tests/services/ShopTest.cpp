@@ -46,7 +46,8 @@ TEST_F(ShopTest, TheShippedPacksSellWithoutTheServiceUnlessThePaymentFails) {
 TEST_F(ShopTest, ProductsAreSortedPricedAndLeftOutWhenFaulty) {
     const auto entry = [](int id, int order, const char* payload) {
         return fmt::format(R"({{"id":{0},"name":"n","payload":{2},"info":{{}},"usPrice":0.99,"cnPrice":6,)"
-                           R"("googlePlayID":"p{0}","order":{1}}})", id, order, payload);
+                           R"("googlePlayID":"p{0}","order":{1}}})",
+                           id, order, payload);
     };
     AddAsset("text/en/OfflineIAP.txt",
              "[" + entry(1, 3, "[]") + "," + entry(2, 1, "[]") + "," + entry(3, 2, R"([[1000,"all"]])") + "]");
@@ -56,8 +57,10 @@ TEST_F(ShopTest, ProductsAreSortedPricedAndLeftOutWhenFaulty) {
     EXPECT_EQ(products[0]->ID, 2);
     EXPECT_EQ(host.Last<std::string>(FakeHost::kUpdatePrice, 0), R"({"p1":0,"p2":0})");
 
-    const std::pair<LanguageEnum, const char*> prices[] = {
-        {LanguageEnum::zh, "￥6"}, {LanguageEnum::zht, "$0.99"}, {LanguageEnum::es, "$0,99"}, {LanguageEnum::en, "$0.99"}};
+    const std::pair<LanguageEnum, const char*> prices[] = {{LanguageEnum::zh, "￥6"},
+                                                           {LanguageEnum::zht, "$0.99"},
+                                                           {LanguageEnum::es, "$0,99"},
+                                                           {LanguageEnum::en, "$0.99"}};
     for (const auto& [language, price] : prices) {
         Localization::SetLanguage(language);
         EXPECT_EQ(products[0]->LocalPrice(), price);
@@ -72,10 +75,12 @@ TEST_F(ShopTest, AnOrderOfTheServiceMakesTheRoundTrip) {
     LaunchWithTheServiceCatalogue();
     BuyFirst();
     ASSERT_TRUE(Await([&] { return host.calls.contains(FakeHost::kOrder); }));
-    EXPECT_EQ(server.Payloads("/api/order/createorder").at(0).ToString(),
-              R"({"appId":"app","pkgType":"test-pkg","udid":"device&1","uid":"device&1","id":7,"count":1,"payType":"test"})");
+    EXPECT_EQ(
+        server.Payloads("/api/order/createorder").at(0).ToString(),
+        R"({"appId":"app","pkgType":"test-pkg","udid":"device&1","uid":"device&1","id":7,"count":1,"payType":"test"})");
     const JObject order = JObject::OptParse(host.Last<std::string>(FakeHost::kOrder, 0));
-    EXPECT_THAT(order.Keys(), testing::ElementsAre("id", "name", "storeID", "uid", "usPrice", "cnPrice", "orderId", "count", "desc", "type", "ext"));
+    EXPECT_THAT(order.Keys(), testing::ElementsAre("id", "name", "storeID", "uid", "usPrice", "cnPrice", "orderId",
+                                                   "count", "desc", "type", "ext"));
     EXPECT_EQ(order["usPrice"].AsFloat(), 1.5f);
 
     host.Answer(FakeHost::kOrder, "{}");

@@ -5,7 +5,9 @@
 namespace twofold {
 
 AudioClipPtr AudioClip::Parse(const AssetFile& file) {
-    const auto fault = [&] { return ContentError(file.file, 0, std::string("not a playable sound: ") + SDL_GetError()); };
+    const auto fault = [&] {
+        return ContentError(file.file, 0, std::string("not a playable sound: ") + SDL_GetError());
+    };
 
     SDL_AudioSpec format{};
     Uint8* bytes = nullptr;

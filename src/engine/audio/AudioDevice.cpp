@@ -66,7 +66,8 @@ void AudioDevice::Play(const AudioSource& source, std::shared_ptr<const AudioCli
     const auto now = std::chrono::steady_clock::now();
     if (!loops && IsCrowded(*clip, now)) return;
     // One-shots leave the first channel alone, so that music can start in the thick of a fight.
-    const auto channel = std::ranges::find_if_not(channels_.begin() + (loops ? 0 : 1), channels_.end(), &Channel::IsBusy);
+    const auto channel =
+        std::ranges::find_if_not(channels_.begin() + (loops ? 0 : 1), channels_.end(), &Channel::IsBusy);
     if (channel == channels_.end()) return;
 
     const std::vector<int16_t>& samples = clip->Samples();

@@ -22,9 +22,13 @@ void HttpManager::SimplePost(const std::string& url, const WebForm& form, OnHttp
     Post(url, form, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }
 
-void HttpManager::SimplePostRaw(const std::string& url, std::string body, const WebHeaders& headers, OnHttpResponse onResponse) {
-    Ins()->requests_.push_back(
-{Web::PostRaw(url, std::move(body), headers), std::move(onResponse), {}, Clock::UnscaledTime(), DEFAUT_TIMEOUT});
+void HttpManager::SimplePostRaw(const std::string& url, std::string body, const WebHeaders& headers,
+                                OnHttpResponse onResponse) {
+    Ins()->requests_.push_back({Web::PostRaw(url, std::move(body), headers),
+                                std::move(onResponse),
+                                {},
+                                Clock::UnscaledTime(),
+                                DEFAUT_TIMEOUT});
 }
 
 void HttpManager::SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress) {

@@ -27,7 +27,8 @@ public:
     // With the default time-out.
     static void SimplePost(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
                            OnProgress onProgress = {});
-    static void SimplePostRaw(const std::string& url, std::string body, const WebHeaders& headers, OnHttpResponse onResponse);
+    static void SimplePostRaw(const std::string& url, std::string body, const WebHeaders& headers,
+                              OnHttpResponse onResponse);
     static void SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress = {});
 
 private:

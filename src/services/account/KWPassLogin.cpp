@@ -8,8 +8,8 @@
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
-#include "foundation/ui/WaitTip.h"
 #include "foundation/resources/HttpManager.h"
+#include "foundation/ui/WaitTip.h"
 #include "services/PlatformServices.h"
 #include "services/bridge/NativeModule.h"
 
@@ -135,10 +135,11 @@ void KWPassLogin::SetUserAgree(bool agree) {
 
 void KWPassLogin::Request(const std::string& request, const WebForm& form, ReplyHandler handler) const {
     Trace("Request", request);
-    HttpManager::SimplePost(Page(request), form, [this, request, handler](const std::string& error, const WebRequest& reply) {
-        Trace("Answer", request);
-        handler(error, JObject::OptParse(reply.Body()));
-    });
+    HttpManager::SimplePost(Page(request), form,
+                            [this, request, handler](const std::string& error, const WebRequest& reply) {
+                                Trace("Answer", request);
+                                handler(error, JObject::OptParse(reply.Body()));
+                            });
 }
 
 void KWPassLogin::RequestLogin(const std::string& request, WebForm form, LoginCallback cb) {

@@ -58,8 +58,9 @@ WebForm VornAds::NewForm() {
 }
 
 void VornAds::RequestAPI(const WebForm& form, const std::string& path, DataCallback onDone) {
-    HttpManager::SimplePost(ServiceAddress(PlatformServices::Ins()->Addresses.AdServiceURL, path), form,
-                    [onDone](const std::string& error, const WebRequest& reply) { HandleReply(error, reply.Body(), onDone); });
+    HttpManager::SimplePost(
+        ServiceAddress(PlatformServices::Ins()->Addresses.AdServiceURL, path), form,
+        [onDone](const std::string& error, const WebRequest& reply) { HandleReply(error, reply.Body(), onDone); });
 }
 
 }  // namespace twofold

@@ -11,8 +11,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
-#include "foundation/util/TimeUtil.h"
 #include "foundation/resources/HttpManager.h"
+#include "foundation/util/TimeUtil.h"
 #include "services/PlatformServices.h"
 #include "services/game/ZGameStorage.h"
 
@@ -94,11 +94,12 @@ void ZGameCenter::SetAccount(const std::string& uid, const std::string& name) {
 
 void ZGameCenter::RequestAPI(const std::string& action, const JObject& payload,
                              std::function<void(const ZGameReply&)> cb) {
-    HttpManager::SimplePostRaw(ServiceAddress(baseAddress_, PathOf(action)), Deflate(JObject{{"P", payload}}.ToString()),
-        {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}},
-        [cb](const std::string& error, const WebRequest& reply) {
-            if (cb) cb(ZGameReply::Read(error, reply.Body()));
-        });
+    HttpManager::SimplePostRaw(ServiceAddress(baseAddress_, PathOf(action)),
+                               Deflate(JObject{{"P", payload}}.ToString()),
+                               {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}},
+                               [cb](const std::string& error, const WebRequest& reply) {
+                                   if (cb) cb(ZGameReply::Read(error, reply.Body()));
+                               });
 }
 
 void ZGameCenter::CheckFeedbackRedPoint(const std::string& uid, std::function<void(bool)> cb) {

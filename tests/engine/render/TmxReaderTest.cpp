@@ -33,11 +33,12 @@ TileMapData ReadWith(std::string_view before = "<map", std::string_view after = 
         const size_t place = text.find(before);
         return place == text.npos ? text : text.replace(place, before.size(), after);
     };
-    return ReadTmx({.file = "maps/m.tmx", .bytes = edit(kMap)}, [&](std::string_view file) -> std::optional<std::string> {
-        if (file == "maps/set.tsx") return edit(kTileset);
-        if (file == "art/land/tree.svg") return "";
-        return std::nullopt;
-    });
+    return ReadTmx({.file = "maps/m.tmx", .bytes = edit(kMap)},
+                   [&](std::string_view file) -> std::optional<std::string> {
+                       if (file == "maps/set.tsx") return edit(kTileset);
+                       if (file == "art/land/tree.svg") return "";
+                       return std::nullopt;
+                   });
 }
 
 TEST(TmxReader, TurnsPixelsFromTheTopIntoCellsFromTheBottom) {

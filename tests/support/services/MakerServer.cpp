@@ -7,7 +7,8 @@ namespace twofold {
 namespace {
 
 // A PNG of two pixels.
-constexpr const char* kPicture = "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAAD0lEQVR4nGP4f8LWdvZfAA3HA9oE0hKHAAAAAElFTkSuQmCC";
+constexpr const char* kPicture =
+    "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAAD0lEQVR4nGP4f8LWdvZfAA3HA9oE0hKHAAAAAElFTkSuQmCC";
 constexpr std::string_view kTokenPrefix = "token-of-";
 
 JObject PayloadOf(const LoopbackServer::Request& request) {
@@ -32,9 +33,13 @@ ServiceAddresses MakerServer::Addresses() const {
 
 std::string MakerServer::SettingsText(const JObject& hostConfig) const {
     const ServiceAddresses addresses = Addresses();
-    return JObject{{"GameServiceURL", addresses.GameServiceURL}, {"AdServiceURL", addresses.AdServiceURL},
-                   {"AccountServiceURL", addresses.AccountServiceURL}, {"UserCenterURL", addresses.UserCenterURL},
-                   {"ShareURL", addresses.ShareURL}, {"HostConfig", hostConfig}}.ToString();
+    return JObject{{"GameServiceURL", addresses.GameServiceURL},
+                   {"AdServiceURL", addresses.AdServiceURL},
+                   {"AccountServiceURL", addresses.AccountServiceURL},
+                   {"UserCenterURL", addresses.UserCenterURL},
+                   {"ShareURL", addresses.ShareURL},
+                   {"HostConfig", hostConfig}}
+        .ToString();
 }
 
 void MakerServer::SetReportAnswer(const JObject& answer) {
@@ -76,14 +81,21 @@ void MakerServer::ServeGame() {
         JArray goods;
         goods.Add(JArray{1000, kProductDiamonds});
         JArray products;
-        products.Add(JObject{{"id", kProductID}, {"name", "bundle"}, {"payload", goods},
-            {"info", JObject{{"name", "Bundle"}, {"desc", "A bundle"}, {"img", "Diamond_2"}, {"type", 0}}},
-            {"usPrice", 1.99f}, {"cnPrice", 12}, {"googlePlayID", "store.bundle"}, {"order", 1}});
+        products.Add(
+            JObject{{"id", kProductID},
+                    {"name", "bundle"},
+                    {"payload", goods},
+                    {"info", JObject{{"name", "Bundle"}, {"desc", "A bundle"}, {"img", "Diamond_2"}, {"type", 0}}},
+                    {"usPrice", 1.99f},
+                    {"cnPrice", 12},
+                    {"googlePlayID", "store.bundle"},
+                    {"order", 1}});
         return JObject{{"P", products}};
     });
     OnAction("/api/order/createorder", [](const JObject& order) {
         if (order["id"].OptInt() != kProductID) return JObject{{"E", "No such product"}};
-        return JObject{{"P", JObject{{"orderId", "A-1"}, {"usPrice", 1.5f}, {"cnPrice", 9}, {"ext", JObject{{"sign", "s"}}}}}};
+        return JObject{
+            {"P", JObject{{"orderId", "A-1"}, {"usPrice", 1.5f}, {"cnPrice", 9}, {"ext", JObject{{"sign", "s"}}}}}};
     });
     OnAction("/api/client/useredeemcode", [this](const JObject& request) {
         const auto code = redeemCodes_.extract(request["code"].OptString());
@@ -94,7 +106,9 @@ void MakerServer::ServeGame() {
 void MakerServer::ServeAds() {
     http_.Serve("/ad.png", Base64::Decode(kPicture));
     OnForm("/api/Adv/get_adv", [this](Fields) {
-        return JObject{{"code", 1}, {"data", JObject{{"id", ++lastAdID_}, {"type", 2}, {"url", kAdLink}, {"img", http_.Url("/ad.png")}}}};
+        return JObject{
+            {"code", 1},
+            {"data", JObject{{"id", ++lastAdID_}, {"type", 2}, {"url", kAdLink}, {"img", http_.Url("/ad.png")}}}};
     });
     OnForm("/api/Adv/get_adv_reward", [this](Fields form) {
         return JObject{{"code", 1}, {"data", JObject{{"reward", form["adv_id"] == std::to_string(lastAdID_)}}}};
@@ -118,7 +132,8 @@ void MakerServer::ServeAccounts() {
     });
     OnForm("/ucenter/user/bind_card", [this](Fields form) {
         const std::string& token = form["token"];
-        const auto account = token.starts_with(kTokenPrefix) ? accounts_.find(token.substr(kTokenPrefix.size())) : accounts_.end();
+        const auto account =
+            token.starts_with(kTokenPrefix) ? accounts_.find(token.substr(kTokenPrefix.size())) : accounts_.end();
         if (account == accounts_.end()) return Refusal("Not logged in");
         account->second.isBound = true;
         return JObject{{"code", 0}};
@@ -141,8 +156,12 @@ void MakerServer::OnForm(const std::string& path, std::function<JObject(Fields)>
 
 JObject MakerServer::LoginReply(const std::string& username) const {
     const Account& account = accounts_.at(username);
-    return {{"code", 0}, {"data", JObject{{"username", username}, {"password", account.password}, {"open_id", "id-of-" + username},
-        {"token", std::string(kTokenPrefix) + username}, {"id_card", account.isBound}}}};
+    return {{"code", 0},
+            {"data", JObject{{"username", username},
+                             {"password", account.password},
+                             {"open_id", "id-of-" + username},
+                             {"token", std::string(kTokenPrefix) + username},
+                             {"id_card", account.isBound}}}};
 }
 
 }  // namespace twofold

@@ -27,11 +27,13 @@ void ServicesTest::Launch() {
 
 bool ServicesTest::Await(const std::function<bool()>& condition, float seconds) {
     constexpr int kMillisecondsPerFrame = 20;
-    return RunUntil([&] {
-        if (condition()) return true;
-        Web::WaitWhileBusy(kMillisecondsPerFrame);
-        return false;
-    }, seconds);
+    return RunUntil(
+        [&] {
+            if (condition()) return true;
+            Web::WaitWhileBusy(kMillisecondsPerFrame);
+            return false;
+        },
+        seconds);
 }
 
 void ServicesTest::Pass(float seconds) {

@@ -24,8 +24,12 @@ protected:
 
     // Replies that no service should give: nothing, garbage, half a reply, and the wrong types.
     static constexpr const char* kBrokenReplies[] = {
-        "", "<html>Welcome to our hotel</html>", R"({"code":0,"P":{"orderId":"A-1","usP)", "[1,2]",
-        R"({"code":"0","msg":{},"data":7,"P":7})", R"({"code":1,"data":{"id":"x","reward":"yes"},"P":{"usPrice":"free"}})",
+        "",
+        "<html>Welcome to our hotel</html>",
+        R"({"code":0,"P":{"orderId":"A-1","usP)",
+        "[1,2]",
+        R"({"code":"0","msg":{},"data":7,"P":7})",
+        R"({"code":1,"data":{"id":"x","reward":"yes"},"P":{"usPrice":"free"}})",
         R"({"code":0,"data":[],"P":[7,{"id":1},null]})",
     };
 

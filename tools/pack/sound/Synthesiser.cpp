@@ -28,7 +28,7 @@ size_t SampleAt(double seconds) {
 void MixInto(Samples& mix, size_t start, const Samples& sound, float level) {
     if (mix.size() < start + sound.size()) mix.resize(start + sound.size());
     float* out = mix.data() + start;
-    for (const float *in = sound.data(), *end = in + sound.size(); in != end;) *out++ += level * *in++;
+    for (const float* in = sound.data(), *end = in + sound.size(); in != end;) *out++ += level * *in++;
 }
 
 void MixVoice(Samples& mix, const Score::Voice& voice) {
@@ -47,7 +47,7 @@ void AddEchoes(const Samples& dry, size_t delay, Samples& wet) {
     float* slot = first;
     float* out = wet.data();
     float dulled = 0;
-    for (const float *in = dry.data(), *end = in + dry.size(); in != end; ++in) {
+    for (const float* in = dry.data(), *end = in + dry.size(); in != end; ++in) {
         *out++ += *slot;
         dulled += kEchoBrightness * (*slot - dulled);
         *slot = *in + kEchoFeedback * dulled;
