@@ -13,6 +13,7 @@
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
 #include "screens/launcher/GameScene.h"
+#include "screens/pages/equip/EquipItem.h"
 #include "screens/widgets/Flight.h"
 
 namespace twofold {
@@ -186,8 +187,9 @@ void GameBoard::ReFreshPotCount() {
     PotCount->SetText(std::to_string(Client::Ins()->Player->Pot()));
 }
 
-void GameBoard::GetEquipEff(Vec2 posSpawn, [[maybe_unused]] const std::shared_ptr<EquipInfo>& info) {
+void GameBoard::GetEquipEff(Vec2 posSpawn, const std::shared_ptr<EquipInfo>& info) {
     Node* item = Utility::Ins()->goEffEquip->Instantiate(ModTip::Ins()->GetNode(), posSpawn);
+    item->GetComponentsInChildren<EquipItem>().front()->SetData(info);
     StartFreeTask(FlyEquip(item, bottomButtons[kEquipButton]->Position()));
 }
 
