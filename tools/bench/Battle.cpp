@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <ctime>
 #include <stdexcept>
 
@@ -56,10 +54,6 @@ double NodesBelow(const std::vector<Node*>& nodes) {
     double count = 0;
     for (const Node* node : nodes) count += 1 + NodesBelow(node->Children());
     return count;
-}
-
-double HeapKilobytes() {
-    return static_cast<double>(mallinfo2().uordblks) / 1024;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Driver::~Driver() {
 void Driver::Frames(int count) {
     for (; count > 0 && !GetEngine().IsQuitRequested(); --count) {
         if (Web::IsBusy()) Web::WaitWhileBusy(kWebMillisecondsPerFrame);
-        GetEngine().Step(kFrame);
+        frame_ ? frame_(GetEngine()) : GetEngine().Step(kFrame);
     }
 }
 
@@ -98,10 +98,19 @@ void Driver::Back() {
     Frames(2);
 }
 
-void Driver::Shot(const std::string& pngFile) {
+Renderer& Driver::ReadyRenderer() {
     if (!renderer_) renderer_ = std::make_unique<Renderer>();
     LayoutGroup::RunPending();
-    renderer_->SaveScreenshot(pngFile);
+    return *renderer_;
+}
+
+void Driver::Draw() {
+    ReadyRenderer().Prepare();
+    renderer_->Present();
+}
+
+void Driver::Shot(const std::string& pngFile) {
+    ReadyRenderer().SaveScreenshot(pngFile);
 }
 
 void Driver::MoveClock(double seconds) {

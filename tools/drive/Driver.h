@@ -19,11 +19,15 @@ class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
+    using Frame = std::function<void(Engine&)>;
+
     // `language` is the device's.
     Driver(ApplicationOptions options, const std::string& language);
     // Ends like a killed process unless `Quit` came first.
     ~Driver();
 
+    // For whoever measures or watches every frame: it then steps the engine by `kFrame` itself.
+    void SetFrame(Frame frame) { frame_ = std::move(frame); }
     void Frames(int count = 1);
     void Wait(double seconds);
     // False when the condition still fails after that long.
@@ -38,6 +42,8 @@ public:
     void Type(const std::string& text);
     void Back();
 
+    // Draws the screen and keeps no picture of it.
+    void Draw();
     void Shot(const std::string& pngFile);
     void MoveClock(double seconds);
     void SetPaused(bool paused);
@@ -51,8 +57,10 @@ public:
     Engine& GetEngine() { return application_->GetEngine(); }
 
 private:
+    Renderer& ReadyRenderer();
     void Remember(std::string_view line);
 
+    Frame frame_;
     std::vector<std::string> log_;
     std::unique_ptr<Application> application_;
     std::unique_ptr<Renderer> renderer_;

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/Launch.h"
 #include "drive/ScreenSurvey.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
-#include "foundation/data/PlayerPrefsAES.h"
 
 namespace twofold {
 namespace {
@@ -17,9 +17,6 @@ namespace {
 constexpr double kFirstDay = 1710504000;
 // Long enough for a dialog to drop in or a page to slide up.
 constexpr double kSettleSeconds = 0.5;
-
-constexpr const char* kGuides[] = {"ComposeGuide", "PrizeGuide",     "PVEGuide",   "PVPGuide",    "PVPLoseGuide",
-                                   "CoinGuide",    "FightBOSSGuide", "EquipGuide", "SkillsGuide", "TaskGuide"};
 
 }  // namespace
 
@@ -38,13 +35,12 @@ void ScenarioTest::Open() {
 
 void ScenarioTest::Launch() {
     if (!game) Open();
-    const auto isUp = [this] { return IsShown("GameBoard(Clone)") && IsShown("Game") && !IsShown("LoadingBG"); };
-    if (!game->WaitUntil(isUp)) throw std::runtime_error(game->GetEngine().Failure().value_or("No board came up"));
+    PlayUntilBoard(*game);
 }
 
 void ScenarioTest::LaunchPastTutorials() {
     if (!game) Open();
-    for (const char* guide : kGuides) PlayerPrefsAES::SetBool(std::string(guide) + "IsEnd", true);
+    EndTutorials();
     Launch();
     game->Wait(kSettleSeconds);
     if (IsShown("OffLineRewardDialog(Clone)")) game->Back();

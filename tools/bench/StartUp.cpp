@@ -1,0 +1,65 @@
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+#include "bench/Bench.h"
+#include "engine/assets/Assets.h"
+#include "stress/ChildProcess.h"
+#include "stress/PreparedSave.h"
+
+namespace twofold {
+namespace {
+
+constexpr int kStarts = 9;
+
+void AwaitLine(ChildProcess& program) {
+    if (!program.ReadLine()) throw std::runtime_error("A program ended before it was measured");
+}
+
+double MillisecondsToStart(const std::vector<std::string>& command) {
+    const auto start = std::chrono::steady_clock::now();
+    ChildProcess program(command);
+    AwaitLine(program);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PeakMebibytes(const std::vector<std::string>& command) {
+    ChildProcess program(command);
+    AwaitLine(program);
+    AwaitLine(program);
+    std::ifstream status(fmt::format("/proc/{}/status", program.Id()));
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("The system does not tell a process's peak memory");
+}
+
+}  // namespace
+
+// Real processes with real windows, from their creation, by the time that passes. The two take turns, so that both
+// meet the same load.
+TWOFOLD_MEASUREMENT(StartUp) {
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!hasDisplay) setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+
+    const std::string folder = Bench::NewFolder();
+    PreparedSave{}.Write(RepeatableRun(folder, 1));
+    const std::vector<std::string> bare{ProgramDir() + "/twofold-bench-bare"};
+    const std::vector<std::string> game{ProgramDir() + "/twofold-bench-game", folder};
+
+    Samples bareStart;
+    Samples gameStart;
+    for (int start = 0; start < kStarts; ++start) {
+        bareStart.Add(MillisecondsToStart(bare));
+        gameStart.Add(MillisecondsToStart(game));
+    }
+    Bench::Figure("a bare window shows its first frame, median", bareStart.Median(), "ms");
+    Bench::Figure("the game has built its board, median", gameStart.Median(), "ms", 2 * bareStart.Median());
+
+    const double barePeak = PeakMebibytes(bare);
+    Bench::Figure("peak memory of the bare window", barePeak, "MiB");
+    Bench::Figure("peak memory of the game, above that", PeakMebibytes(game) - barePeak, "MiB", 80);
+}
+
+}  // namespace twofold

@@ -1,0 +1,128 @@
+#include "bench/Bench.h"
+#include "client/compose/ComposeModule.h"
+#include "client/core/Client.h"
+#include "client/game/GameModule.h"
+#include "drive/Driver.h"
+#include "drive/Launch.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
+#include "stress/Monkey.h"
+#include "stress/PreparedSave.h"
+
+namespace twofold {
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+
+// Five heroes with all their skills against full waves, and money for all that the automatic buyer wants.
+constexpr PreparedSave kBusySave{.heroLevel = 15, .mapLevel = 1043, .coin = 1e30};
+
+ApplicationOptions Prepared(const PreparedSave& save) {
+    const ApplicationOptions options = RepeatableRun(Bench::NewFolder(), 1);
+    save.Write(options);
+    return options;
+}
+
+// The game with its merge page open and merging by itself, saving to the disk as usual.
+class BusyGame : public Driver {
+public:
+    BusyGame() : Driver(Prepared(kBusySave), "en") {
+        Log::SetEnabled(false);
+        PlayUntilBoard(*this);
+        Wait(2);
+        if (!TopDialogName().empty()) Back();
+        Wait(1);
+        Tap("BottomButtons/PageButton (2)");
+    }
+
+    void PlayMinutes(int minutes) {
+        for (; minutes > 0; --minutes) {
+            Client::Ins()->Compose->AddComposeTime(1);
+            Wait(kSecondsPerMinute);
+            // The driver would otherwise keep the lines, and they would count as the game's memory.
+            TakeLog();
+        }
+        if (Log::ExceptionCount() > 0 || !TopDialogName().empty()) throw std::runtime_error("The game was disturbed");
+    }
+};
+
+// A frame as the window runs it. Gives our own time: all but SDL's drawing of the finished batch.
+double DrawnFrame(Engine& engine, Renderer& renderer) {
+    return ProcessorMilliseconds([&] { engine.Step(Driver::kFrame, [&] { renderer.Prepare(); }); });
+}
+
+}  // namespace
+
+// The first hour loads the maps and fills the pools; the eight after it should add nothing.
+TWOFOLD_MEASUREMENT(EightHours) {
+    constexpr int kMinutes = 8 * kMinutesPerHour;
+    BusyGame game;
+    game.PlayMinutes(kMinutesPerHour);
+
+    const double nodes = Stage::Get().NodeCount();
+    const double heap = HeapKilobytes();
+    const double milliseconds = ProcessorMilliseconds([&] { game.PlayMinutes(kMinutes); });
+
+    Bench::FigureAtLeast("five heroes, automatic merging, undrawn: times real time",
+                         kMinutes * kSecondsPerMinute * 1000 / milliseconds, "", 300);
+    Bench::Figure("nodes before", nodes, "");
+    Bench::Figure("nodes added in eight hours", Stage::Get().NodeCount() - nodes, "", nodes / 20);
+    Bench::Figure("heap before", heap, "KiB");
+    Bench::Figure("heap added in eight hours", HeapKilobytes() - heap, "KiB", heap / 50);
+}
+
+// A minute from a cold start, so the pictures that it makes are counted, with every boost running.
+TWOFOLD_MEASUREMENT(BusiestBoard) {
+    BusyGame game;
+    GameModule& boosts = *Client::Ins()->Game;
+    boosts.AddSpeedTime(1);
+    boosts.AddCoinTime(1);
+    boosts.AddDropTime(1);
+
+    Renderer renderer;
+    Samples own;
+    Samples drawCalls;
+    Samples quads;
+    game.SetFrame([&](Engine& engine) {
+        own.Add(DrawnFrame(engine, renderer));
+        renderer.Present();
+        drawCalls.Add(renderer.DrawCalls());
+        quads.Add(renderer.Polygons());
+    });
+    game.PlayMinutes(1);
+
+    Bench::Figure("our time a frame, median", own.Median(), "ms", 1);
+    Bench::Figure("our time a frame, 99th percentile", own.Percentile(99), "ms", 4);
+    Bench::Figure("draw calls, most", drawCalls.Most(), "", 30);
+    Bench::Figure("quads, most", quads.Most(), "");
+}
+
+// The monkey finds the dialogs. Each counts with the longest frame of its first opening, when its template is read and
+// its pictures are made.
+TWOFOLD_MEASUREMENT(Dialogs) {
+    constexpr int kActions = 6000;
+    constexpr int kOpeningFrames = 20;
+    constexpr double kLimit = 16;
+
+    Renderer renderer;
+    std::map<std::string, double> longestFrames;
+    std::string opening;
+    int framesLeft = 0;
+    const auto frame = [&](Engine& engine) {
+        const double milliseconds = DrawnFrame(engine, renderer);
+        const std::string dialog = TopDialogName();
+        if (!dialog.empty() && longestFrames.emplace(dialog, 0).second) {
+            opening = dialog;
+            framesLeft = kOpeningFrames;
+        }
+        if (dialog == opening && framesLeft-- > 0)
+            longestFrames[dialog] = std::max(longestFrames[dialog], milliseconds);
+    };
+    Monkey(Prepared({}), {.restarts = false, .frame = frame}).Play(kActions);
+
+    for (const auto& [dialog, milliseconds] : longestFrames) Bench::Figure(dialog, milliseconds, "ms", kLimit);
+}
+
+}  // namespace twofold
