@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "battle/SceneBattle.h"
+#include "tutorials/Tutorials.h"
 
 namespace twofold {
 namespace {
@@ -18,6 +19,7 @@ Wiring::Wiring(const JObject& settings, std::optional<std::string> clientConfig)
     client_.ConfigText = std::move(clientConfig);
     client_.Dialogs = std::make_shared<ScreenDialogs>();
     client_.Battle = std::make_shared<SceneBattle>();
+    client_.Guides = std::make_shared<Tutorials>();
 }
 
 Wiring::~Wiring() = default;

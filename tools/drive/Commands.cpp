@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/FollowGuides.h"
 #include "drive/ScreenSurvey.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,7 @@ constexpr Command kCommands[] = {
      [](Call& c) { c.driver.DragBetween(Pixel(c.args[0], c.args[1]), Pixel(c.args[2], c.args[3])); }},
     {"type", " TEXT", [](Call& c) { c.driver.Type(c.args[0]); }},
     {"back", "", [](Call& c) { c.driver.Back(); }},
+    {"follow-guides", "", [](Call& c) { c.answer["taps"] = FollowGuides(c.driver); }},
     {"ls", "", [](Call& c) { c.answer["nodes"] = ListNodes(); }},
     {"shot", " FILE", [](Call& c) { c.driver.Shot(c.args[0]); }},
     {"pref", " NAME", Pref},
