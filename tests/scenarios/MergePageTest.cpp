@@ -90,6 +90,13 @@ TEST_F(MergePageTest, SellsACardOnceAndNeverTheOnlyBest) {
     const auto hero = Rules().GetHeroInfosByProfessionType(ProfessionType::Soldier).back();
     Player().SetCoin(0);
     game->Drag(CellAt(1), kSell);
+    game->Wait(0.5);
+    Tap("CommonDialog(Clone)/Content/Bottom/Cancel");
+    EXPECT_THAT(Grid(), ElementsAre(3, 2));
+    game->Drag(CellAt(1), kSell);
+    game->Wait(0.5);
+    Shot("sell-question");
+    Tap("CommonDialog(Clone)/Content/Bottom/Confirm");
     EXPECT_THAT(Grid(), ElementsAre(3));
     EXPECT_GE(Player().Coin(), Rules().GetBuyHeroData(2)->Price / 2);
     EXPECT_FALSE(ComposePage::Ins()->SellHeroItem(hero));

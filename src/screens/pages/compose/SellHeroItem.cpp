@@ -7,6 +7,8 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/AudioManager.h"
 #include "foundation/ui/CommonTip.h"
+#include "foundation/util/SUtility.h"
+#include "screens/dialogs/kit/CommonDialog.h"
 #include "screens/pages/compose/ComposeItem.h"
 #include "screens/pages/compose/ComposePage.h"
 
@@ -42,7 +44,11 @@ public:
         if (!item) return;
         const std::shared_ptr<HeroInfo> hero = item->HeroInfo;
         if (IsOnlyBest(hero)) return CommonTip::Show(T("UI_SELLHEROITEM_ONDROP"));
-        SellItem(hero);
+
+        const std::string price = SUtility::Kit_FormatBigNum(GetSellPrice(*hero), 2);
+        CommonDialog::Show(T("UI_SELLHEROITEM_ONDROP_1"),
+                           T("UI_SELLHEROITEM_ONDROP_2", hero->Data->Lv, hero->Data->Name, price),
+                           T("UI_SELLHEROITEM_ONDROP_3"), T("UI_SELLHEROITEM_ONDROP_4"), [hero] { SellItem(hero); });
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace twofold {
+
+class Component;
+
+// The rewarded video behind the buttons of a dialog or page, which holds it as a member: `RewardVideo video_{*this}`.
+// A reward is granted once for each video watched to its end, however often the button was tapped meanwhile, and only
+// while the owner is still on screen, so it may capture `this`.
+class RewardVideo {
+public:
+    using Grant = std::function<void()>;
+
+    explicit RewardVideo(Component& owner) : owner_(owner) {}
+    RewardVideo(const RewardVideo&) = delete;
+    RewardVideo& operator=(const RewardVideo&) = delete;
+
+    void Play(Grant grant);
+    // A tutorial gives the reward at once.
+    void PlayUnlessGuiding(Grant grant);
+    bool IsPlaying() const { return playing_; }
+
+private:
+    Component& owner_;
+    bool playing_ = false;
+};
+
+}  // namespace twofold
