@@ -137,4 +137,20 @@ ExtraAttr ExtraAttr::operator*(float factor) const {
     return {Scale(Critical, factor), Scale(CriticalDamage, factor), Scale(Hit, factor), Scale(Dodge, factor)};
 }
 
+double AttrValue(const Attr& attr, const ExtraAttr& extra, AttrType type) {
+    switch (type) {
+        case AttrType::HP: return attr.HP;
+        case AttrType::Attack: return attr.Attack;
+        case AttrType::Armor: return attr.Armor;
+        case AttrType::AttackRate: return attr.AttackRate;
+        case AttrType::AttackRange: return attr.AttackRange;
+        case AttrType::MoveSpeed: return attr.MoveSpeed;
+        case AttrType::Critical: return extra.Critical;
+        case AttrType::CriticalDamage: return extra.CriticalDamage;
+        case AttrType::Hit: return extra.Hit;
+        case AttrType::Dodge: return extra.Dodge;
+    }
+    return 0;
+}
+
 }  // namespace twofold

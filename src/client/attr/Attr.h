@@ -60,4 +60,7 @@ struct ExtraAttr {
     bool operator==(const ExtraAttr&) const = default;
 };
 
+// One of the ten attributes, from whichever record holds it.
+double AttrValue(const Attr& attr, const ExtraAttr& extra, AttrType type);
+
 }  // namespace twofold

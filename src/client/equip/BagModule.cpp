@@ -27,18 +27,21 @@ EquipList BagModule::GetEquipsInBag() const {
 bool BagModule::AddItemToBag(BagItemType type, std::shared_ptr<EquipInfo> item) {
     if (IsBagFull() || !held_.insert(item.get()).second) return false;
     bags_.push_back(BagItemInfo::AddBagInfo(type, std::move(item)));
+    ++revision_;
     return true;
 }
 
 bool BagModule::RemoveItemFromBag(const std::shared_ptr<EquipInfo>& item) {
     if (held_.erase(item.get()) == 0) return false;
     bags_.erase(std::ranges::find(bags_, item, &BagItemInfo::ItemInfo));
+    ++revision_;
     return true;
 }
 
 void BagModule::RemoveItemsFromBag(const EquipList& items) {
     for (const auto& item : items) held_.erase(item.get());
     std::erase_if(bags_, [this](const auto& entry) { return !Contains(*entry->ItemInfo); });
+    ++revision_;
 }
 
 void BagModule::SortByScore() {

@@ -32,6 +32,8 @@ public:
     // In the order they entered, until sorted.
     const std::vector<std::shared_ptr<BagItemInfo>>& Bags() const { return bags_; }
     bool IsBagFull() const { return bags_.size() >= MaxBagCount; }
+    // Grows whenever an item comes or goes, so that a view can tell when it is out of date.
+    int Revision() const { return revision_; }
     bool Contains(const EquipInfo& item) const { return held_.contains(&item); }
     std::vector<std::shared_ptr<BagItemInfo>> FindItemsByType(BagItemType type) const;
     EquipList GetEquipsInBag() const;
@@ -47,6 +49,7 @@ public:
 private:
     std::vector<std::shared_ptr<BagItemInfo>> bags_;
     std::unordered_set<const EquipInfo*> held_;
+    int revision_ = 0;
 };
 
 }  // namespace twofold

@@ -124,6 +124,15 @@ std::vector<PrizeData> PrizeModule::Lottery(LotteryType lotteryType, int /*amoun
     return prizes;
 }
 
+double PrizeModule::Chance(PoolType poolType, int grade) const {
+    const Prizes& pool = PoolDatas.at(poolType);
+    double weight = 0;
+    for (const PrizeData& prize : pool) {
+        if (prize.GradeLevel == grade) weight += prize.Probability;
+    }
+    return weight / TotalProbability(pool);
+}
+
 EquipList PrizeModule::GetReward(const std::vector<PrizeData>& prizes) {
     EquipModule* equip = Client::Ins()->Equip;
     EquipList items;

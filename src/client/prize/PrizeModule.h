@@ -40,6 +40,8 @@ public:
 
     // The type alone decides how many prizes are drawn.
     std::vector<PrizeData> Lottery(LotteryType lotteryType, int amount = 0);
+    // The share, from 0 to 1, of that pool's ordinary draws that give this grade.
+    double Chance(PoolType poolType, int grade) const;
     // Makes an item of each prize and puts it into the bag.
     EquipList GetReward(const std::vector<PrizeData>& prizes);
 

@@ -10,6 +10,8 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/CommonTip.h"
 #include "screens/board/GameBoard.h"
+#include "screens/dialogs/lottery/LotteryDialog.h"
+#include "screens/pages/bag/BagDialog.h"
 #include "services/bridge/NativeModule.h"
 
 namespace twofold {
@@ -78,9 +80,13 @@ void GameBoard::OnTransferBtnClick() {
     CurrentHero = *ready;
 }
 
-void GameBoard::BtnCardPage() {}
+void GameBoard::BtnCardPage() {
+    LotteryDialog::Show();
+}
 
-void GameBoard::OnBagClick() {}
+void GameBoard::OnBagClick() {
+    BagDialog::Show();
+}
 
 void GameBoard::BtnDoubleSpeed() {}
 

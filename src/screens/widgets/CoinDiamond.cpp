@@ -14,6 +14,7 @@
 #include "foundation/ui/ModTip.h"
 #include "foundation/util/Pool.h"
 #include "foundation/util/SUtility.h"
+#include "screens/dialogs/lottery/LotteryDialog.h"
 #include "screens/widgets/Flight.h"
 
 namespace twofold {
@@ -52,7 +53,9 @@ void CoinDiamond::RefreshInfo() {
 
 void CoinDiamond::BtnAddCoin() {}
 
-void CoinDiamond::BtnAddDiamond() {}
+void CoinDiamond::BtnAddDiamond() {
+    LotteryDialog::Show();
+}
 
 void CoinDiamond::GetCurrencyEff(Vec2 posSpawn, CurrencyType type, int min, int max) {
     const bool isCoin = type == CurrencyType::Coin;

@@ -1,6 +1,7 @@
 #include "client/core/Client.h"
 #include "client/player/PlayerModule.h"
 #include "engine/scene/Binder.h"
+#include "screens/dialogs/hero/WarriorInfoDialog.h"
 #include "engine/ui/Text.h"
 
 namespace twofold {
@@ -19,7 +20,7 @@ private:
         if (count_ && std::exchange(shown_, held) != held) count_->SetText(std::to_string(held));
     }
 
-    void OnClick() {}
+    void OnClick() { WarriorInfoDialog::Show(); }
 
     Ref<Text> count_;
     std::optional<int> shown_;

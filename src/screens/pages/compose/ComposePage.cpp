@@ -21,6 +21,7 @@
 #include "screens/board/TogChangeProfessionType.h"
 #include "screens/pages/compose/ComposeGrid.h"
 #include "screens/pages/compose/ComposeItem.h"
+#include "screens/dialogs/hero/HeroLvUpDialog.h"
 #include "screens/pages/compose/UnlockPanel.h"
 
 namespace twofold {
@@ -194,7 +195,7 @@ void ComposePage::ShowMerged(ComposeItem& dragItem, ComposeItem& gridItem, const
 void ComposePage::HeroLvUp(const std::shared_ptr<HeroInfo>& info) {
     GameModule::HeroLevelUp.Trigger();
     if (info->Data->Lv >= kCelebratedLevel && !Rules().IsCanAutoCompose()) {
-        return;
+        return HeroLvUpDialog::Show(info);
     }
     CommonTip::Show(T("Hero_LvUp", info->Data->Name, info->Data->Lv));
 }

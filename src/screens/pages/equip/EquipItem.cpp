@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/dialogs/equip/EquipInfoDialog.h"
 #include "foundation/util/Atlas.h"
 
 namespace twofold {
@@ -14,6 +15,7 @@ void EquipItem::Bind(Binder& bind) {
     bind.Field("imgGrade", imgGrade);
     bind.Field("imgIcon", imgIcon);
     bind.Field("txtLevel", txtLevel);
+    bind.Optional("score", score_);
     bind.Field("CanClick", CanClick);
     bind.Action("OnClick", &EquipItem::OnClick);
 }
@@ -29,9 +31,12 @@ void EquipItem::RefreshData() {
     imgGrade->SetSprite(atlas.GetSprite("G" + std::to_string(info->GradeLevel)));
     imgIcon->SetSprite(atlas.GetSprite(std::to_string(info->Data->Icon)));
     txtLevel->SetText(std::to_string(info->EquipLevel));
+    if (score_) score_->SetText(std::to_string(info->Score()));
 }
 
-void EquipItem::OnClick() {}
+void EquipItem::OnClick() {
+    if (CanClick && info) EquipInfoDialog::Show(info);
+}
 
 TWOFOLD_COMPONENT(EquipItem);
 

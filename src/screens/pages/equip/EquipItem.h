@@ -29,6 +29,8 @@ private:
     Ref<Image> imgGrade;
     Ref<Image> imgIcon;
     Ref<Text> txtLevel;
+    // Only on the cards of the lists that the player chooses from.
+    Ref<Text> score_;
 };
 
 }  // namespace twofold

@@ -1,0 +1,145 @@
+#include "engine/core/Clock.h"
+#include "engine/ui/Image.h"
+#include "support/scenarios/EquipmentScenario.h"
+
+namespace twofold {
+namespace {
+
+using EquipPageTest = EquipmentScenario;
+
+constexpr const char* kEquipBest = "GameBoard(Clone)/Content/EquipPage/Bottom/OneKeyEquip";
+constexpr const char* kHelmetSlot = "EquipPage/Content/Slots/Helmet";
+constexpr const char* kAttrText = "HUDText_Attr(Clone)";
+
+TEST_F(EquipPageTest, OneTapWearsTheBestThatFitsAndAnotherTakesItOff) {
+    LaunchPastTutorials();
+    const int bareHealth = Soldier().NowAttr.HP;
+    Give(kBow, 900);
+    Give(kHelmet, 10);
+    const int bestID = Give(kHelmet, 50)->ID;
+    Tap(kEquipButton);
+    Tap(kEquipBest);
+    EXPECT_EQ(TextOf(kAttrText), "HP 50");
+    EXPECT_EQ(ItemsIn("EquipPage/Content/Slots"), std::vector{bestID});
+
+    Tap(kEquipBest);
+    EXPECT_EQ(ItemsIn(kHelmetSlot), std::vector{bestID}) << "a weaker item stays in the bag";
+    const int equalID = Give(kHelmet, 50)->ID;
+    Tap(kEquipBest);
+
+    Kill();
+    LaunchPastTutorials();
+    Tap(kEquipButton);
+    EXPECT_EQ(ItemsIn(kHelmetSlot), std::vector{equalID});
+    EXPECT_EQ(Soldier().NowAttr.HP, bareHealth + 50);
+    Tap("EquipPage/Bottom/OneKeyUnEquip");
+    EXPECT_EQ(TextOf(kAttrText), "HP -50");
+    EXPECT_EQ(Soldier().NowAttr.HP, bareHealth);
+    EXPECT_EQ(BagSize(), 4u);
+}
+
+TEST_F(EquipPageTest, ASlotIsFilledChangedAndEmptiedThroughItsDialogs) {
+    const std::string firstChoice = FirstCell("SelectEquipDialog(Clone)/Content/Inset", "SelectEquipItem");
+    LaunchPastTutorials();
+    Tap(kEquipButton);
+    const Image* plus = game->Require("Helmet/Face/Well/Add").GetComponent<Image>();
+    Tap(kHelmetSlot);
+    EXPECT_TRUE(plus->IsGrey());
+    EXPECT_FALSE(IsShown("SelectEquipDialog(Clone)"));
+
+    const auto first = Give(kHelmet, 10);
+    Tap(kHelmetSlot);
+    EXPECT_FALSE(plus->IsGrey());
+    Tap(firstChoice);
+    EXPECT_EQ(TextOf("Attributes/HP/Value"), "10");
+    EXPECT_FALSE(IsShown("Attributes/Armor"));
+    EXPECT_FALSE(IsShown("EquipInfoDialog(Clone)/Content/Bottom/Sell"));
+    Tap("Bottom/Equip");
+    EXPECT_EQ(Soldier().GetTypeEquip(EquipType::Helmet), first);
+
+    Tap(kHelmetSlot);
+    Tap("Bottom/Change");
+    EXPECT_EQ(Toast(), "Nothing in your bag fits this slot");
+    const auto second = Give(kHelmet, 20);
+    Tap("Bottom/Change");
+    Tap(firstChoice);
+    Tap("Bottom/Equip");
+    EXPECT_EQ(Soldier().GetTypeEquip(EquipType::Helmet), second);
+
+    Tap(kHelmetSlot);
+    Tap("Bottom/UnEquip");
+    EXPECT_FALSE(IsShown("EquipInfoDialog(Clone)"));
+    EXPECT_EQ(BagSize(), 2u);
+}
+
+TEST_F(EquipPageTest, TheButtonsDoNothingForAProfessionWithoutAHero) {
+    LaunchPastTutorials();
+    Give(kHelmet, 10);
+    Tap(kEquipButton);
+    Tap("EquipPage/Tabs/Knight");
+    EXPECT_EQ(Toast(), "This hero has not joined your team yet");
+    game->Tap(kEquipBest);
+    game->Tap("Slots/HeroInfo");
+    EXPECT_EQ(BagSize(), 1u);
+    EXPECT_FALSE(IsShown("HeroInfoDialog(Clone)"));
+
+    Tap("EquipPage/Tabs/Soldier");
+    Tap("Slots/HeroInfo");
+    EXPECT_EQ(TextOf("Attributes/Attack/Value"), std::to_string(Soldier().NowAttr.Attack));
+}
+
+TEST_F(EquipPageTest, ANewBestLevelStopsTheGameUntilItsDialogIsClosed) {
+    LaunchWithCards({1006, 1006});
+    DragCard(0, 1);
+    const auto& rows = Client::Ins()->Game->HeroDatas;
+    EXPECT_EQ(TextOf("Header/Level"), "Lv.7");
+    EXPECT_EQ(TextOf("Attributes/HP/Before"), std::to_string(rows.At(1006).BaseAttr.HP));
+    EXPECT_EQ(TextOf("Attributes/HP/Value"), std::to_string(rows.At(1007).BaseAttr.HP));
+    EXPECT_EQ(Clock::Scale(), 0);
+    Shot("hero-level-up");
+    Tap("HeroLvUpDialog(Clone)/Content/OK");
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(EquipPageTest, EveryEquipmentScreenFitsInEveryLanguage) {
+    for (const char* deviceLanguage : {"en", "zh", "zht", "es", "vi"}) {
+        const TempDir save;
+        language = deviceLanguage;
+        options.engine.dataDir = save.Path();
+        LaunchPastTutorials();
+        const auto look = [&](const std::string& button, const std::string& screen) {
+            Tap(button);
+            ExpectNoTextSpills();
+            Shot(screen + "-" + language);
+        };
+        const auto visit = [&](const std::string& button, const std::string& dialog) {
+            look(button, dialog);
+            Tap(dialog + "(Clone)/Content/Close");
+        };
+        visit("LeftPage/Bag", "BagDialog");
+        visit("GameBoard(Clone)/Badge", "WarriorInfoDialog");
+        look(kBagButton, "bag-empty");
+        look(kEquipButton, "equip-bare");
+
+        EquipModule& equip = *Client::Ins()->Equip;
+        equip.SaveEquips(equip.DropEquips(HeroData::kMaxLevel, 60, 60, 0));
+        equip.SaveEquips(equip.DropEquips(HeroData::kMaxLevel, 15, 15, EquipModule::kMaxGrade));
+        visit(kHelmetSlot, "SelectEquipDialog");
+        look(kEquipBest, "equip");
+        game->Wait(5);
+        visit(kHelmetSlot, "EquipInfoDialog");
+        visit("Slots/HeroInfo", "HeroInfoDialog");
+        Tap(kBagButton);
+        look("BagPage/Tabs/Grade3", "bag");
+
+        look("LeftPage/Lottery", "LotteryDialog");
+        visit("Panel/Content/Rules", "PrizeRuleDialog");
+        Player().SetPot(5000);
+        visit("RewardBoxByPot/Ten", "GetItemRewardDialog");
+        look("RewardBoxByPot/Once", "one-prize");
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace twofold
