@@ -8,7 +8,8 @@ namespace {
 class LotteryTest : public EquipmentScenario {
 protected:
     static constexpr const char* kFreeDiamonds = "LotteryDialog(Clone)/Panel/Content/DiamondBox/BlueIconButton";
-    static constexpr const char* kVideoDraw = "LotteryDialog(Clone)/Panel/Content/NormalBox/RewardBoxByDiamond/BlueIconButton (1)";
+    static constexpr const char* kVideoDraw =
+        "LotteryDialog(Clone)/Panel/Content/NormalBox/RewardBoxByDiamond/BlueIconButton (1)";
     static constexpr const char* kTakePrizes = "GetItemRewardDialog(Clone)/Content/OK";
 
     void WatchVideoOf(const std::string& button) {
@@ -85,7 +86,8 @@ TEST_F(LotteryTest, TheVideoOffersRunOutAndReturnWithTheNextDay) {
 
 TEST_F(LotteryTest, TheRulesShowTheOddsOfTheTable) {
     LaunchPastTutorials();
-    Client::Ins()->Prize->PoolDatas[PoolType::Normal] = {{.GradeLevel = 0, .Probability = 7}, {.GradeLevel = 4, .Probability = 1}};
+    Client::Ins()->Prize->PoolDatas[PoolType::Normal] = {{.GradeLevel = 0, .Probability = 7},
+                                                         {.GradeLevel = 4, .Probability = 1}};
     Tap("LeftPage/Lottery");
     Tap("Panel/Content/Rules");
     EXPECT_EQ(TextOf("Odds/Grade4/Fragments"), "12.5%");

@@ -1,8 +1,8 @@
 #include "client/core/Client.h"
 #include "client/player/PlayerModule.h"
 #include "engine/scene/Binder.h"
-#include "screens/dialogs/hero/WarriorInfoDialog.h"
 #include "engine/ui/Text.h"
+#include "screens/dialogs/hero/WarriorInfoDialog.h"
 
 namespace twofold {
 

@@ -21,7 +21,9 @@ namespace {
 
 using LocalizedUtil::T;
 
-constexpr std::array kRows = {AttrType::Attack, AttrType::Armor, AttrType::AttackRate, AttrType::AttackRange, AttrType::MoveSpeed, AttrType::HP, AttrType::Critical, AttrType::CriticalDamage, AttrType::Hit, AttrType::Dodge};
+constexpr std::array kRows = {AttrType::Attack,    AttrType::Armor, AttrType::AttackRate, AttrType::AttackRange,
+                              AttrType::MoveSpeed, AttrType::HP,    AttrType::Critical,   AttrType::CriticalDamage,
+                              AttrType::Hit,       AttrType::Dodge};
 
 bool IsSellingBarred() {
     return Client::Ins()->Battle().Mode() == GameMode::Pve || LotteryDialog::Ins();
@@ -30,7 +32,8 @@ bool IsSellingBarred() {
 }  // namespace
 
 void EquipInfoDialog::Show(std::shared_ptr<EquipInfo> equipInfo, std::shared_ptr<HeroInfo> hero) {
-    ModMenu::Ins()->Overlay({kAlphaBG, "UI/EquipInfoDialog"}, UIArgs::For<EquipInfoDialog>(std::move(equipInfo), std::move(hero)));
+    ModMenu::Ins()->Overlay({kAlphaBG, "UI/EquipInfoDialog"},
+                            UIArgs::For<EquipInfoDialog>(std::move(equipInfo), std::move(hero)));
 }
 
 void EquipInfoDialog::Bind(Binder& bind) {

@@ -13,7 +13,8 @@ class EquipItem;
 class HeroInfo;
 class Text;
 
-// The sheet of one piece of equipment. Shown for a hero it offers to wear, remove or change the item; otherwise to sell it.
+// The sheet of one piece of equipment. Shown for a hero it offers to wear, remove or change the item; otherwise to sell
+// it.
 class EquipInfoDialog : public UIBehaviour {
 public:
     static void Show(std::shared_ptr<EquipInfo> equipInfo, std::shared_ptr<HeroInfo> hero = nullptr);

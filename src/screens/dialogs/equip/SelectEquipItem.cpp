@@ -8,8 +8,8 @@ namespace twofold {
 class SelectEquipItem : public SimpleCellView<std::shared_ptr<EquipInfo>> {
 public:
     void Bind(Binder& bind) override {
-    bind.Field("EquipItem", EquipItem);
-    bind.Action("OnClick", &SelectEquipItem::OnClick);
+        bind.Field("EquipItem", EquipItem);
+        bind.Action("OnClick", &SelectEquipItem::OnClick);
     }
 
     void UpdateCell(int /*index*/, const std::shared_ptr<EquipInfo>& data) override { EquipItem->SetData(data); }

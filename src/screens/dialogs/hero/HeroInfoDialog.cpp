@@ -12,7 +12,9 @@
 namespace twofold {
 namespace {
 
-constexpr std::array<const char*, kAttrTypes.size()> kValueFields = {"txtHP", "txtAttack", "txtArmor", "txtAttackRate", "txtAttackRange", "txtMoveSpeed", "txtCritical", "txtCriticalDamage", "txtHit", "txtDodge"};
+constexpr std::array<const char*, kAttrTypes.size()> kValueFields = {
+    "txtHP",        "txtAttack",   "txtArmor",          "txtAttackRate", "txtAttackRange",
+    "txtMoveSpeed", "txtCritical", "txtCriticalDamage", "txtHit",        "txtDodge"};
 
 }  // namespace
 

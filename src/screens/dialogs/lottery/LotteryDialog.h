@@ -1,14 +1,15 @@
 #pragma once
 
-#include "screens/dialogs/kit/RewardVideo.h"
 #include "foundation/ui/UIBehaviour.h"
+#include "screens/dialogs/kit/RewardVideo.h"
 
 namespace twofold {
 
 class Text;
 enum class LotteryType;
 
-// Sells draws of equipment for fragments, diamonds or a video, and gives the day's free diamonds. The draws and the daily counters are the PrizeModule's.
+// Sells draws of equipment for fragments, diamonds or a video, and gives the day's free diamonds. The draws and the
+// daily counters are the PrizeModule's.
 class LotteryDialog : public SingleUiBehaviour<LotteryDialog> {
 public:
     static void Show();

@@ -9,9 +9,9 @@ namespace twofold {
 class BagItem : public SimpleCellView<std::shared_ptr<BagItemInfo>> {
 public:
     void Bind(Binder& bind) override {
-    bind.Field("EquipItem", EquipItem);
-    bind.Field("goEmpty", goEmpty);
-    bind.Action("OnClick", &BagItem::OnClick);
+        bind.Field("EquipItem", EquipItem);
+        bind.Field("goEmpty", goEmpty);
+        bind.Action("OnClick", &BagItem::OnClick);
     }
 
     void UpdateCell(int /*index*/, const std::shared_ptr<BagItemInfo>& data) override {

@@ -46,7 +46,8 @@ void BagPage::Refresh() {
     bag.SortByScore();
     bagRevision_ = bag.Revision();
     list.clear();
-    std::ranges::copy_if(bag.Bags(), std::back_inserter(list), [this](const auto& entry) { return CurGrade == kAllGrades || entry->Grade() == CurGrade; });
+    std::ranges::copy_if(bag.Bags(), std::back_inserter(list),
+                         [this](const auto& entry) { return CurGrade == kAllGrades || entry->Grade() == CurGrade; });
     emptyHint_->SetActive(list.empty());
     list.resize(std::max(list.size(), kLeastCells));
     Scroller->SetDatas(list);

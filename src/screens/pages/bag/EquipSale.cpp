@@ -31,7 +31,8 @@ void OfferEquipSale(EquipList items) {
     using LocalizedUtil::T;
     int pot = 0;
     for (const auto& item : items) pot = SaturatingAdd(pot, item->SellPot());
-    CommonDialog::Confirm(T("UI_BAGPAGE"), T("UI_BAGPAGE_1") + "\n" + T("UI_BAGPAGE_2", pot), [items = std::move(items)] { Sell(items); }, {});
+    CommonDialog::Confirm(T("UI_BAGPAGE"), T("UI_BAGPAGE_1") + "\n" + T("UI_BAGPAGE_2", pot),
+                          [items = std::move(items)] { Sell(items); }, {});
     // The tasks count the question, whatever the answer.
     GameModule::SellEquip.Trigger();
 }

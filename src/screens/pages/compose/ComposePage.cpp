@@ -19,9 +19,9 @@
 #include "foundation/util/Pool.h"
 #include "foundation/util/SUtility.h"
 #include "screens/board/TogChangeProfessionType.h"
+#include "screens/dialogs/hero/HeroLvUpDialog.h"
 #include "screens/pages/compose/ComposeGrid.h"
 #include "screens/pages/compose/ComposeItem.h"
-#include "screens/dialogs/hero/HeroLvUpDialog.h"
 #include "screens/pages/compose/UnlockPanel.h"
 
 namespace twofold {

@@ -6,8 +6,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/dialogs/equip/EquipInfoDialog.h"
 #include "foundation/util/Atlas.h"
+#include "screens/dialogs/equip/EquipInfoDialog.h"
 
 namespace twofold {
 
