@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "client/config/ClientConfig.h"
+#include "client/config/Defines.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
 #include "engine/assets/ContentError.h"
@@ -29,15 +30,13 @@ namespace {
 constexpr bool kUpdatesEnabled = false;
 constexpr std::int64_t kUpdateCheckSeconds = 3 * 60 * 60;
 
-constexpr LanguageEnum kTranslated[] = {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::es,
-                                        LanguageEnum::vi};
-
 LanguageEnum ChooseLanguage() {
     std::string name = PlayerPrefsAES::GetString("lang");
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     if (const auto saved = ParseLanguage(name); saved && *saved != LanguageEnum::unkonwn) return *saved;
     const LanguageEnum system = Localization::SystemLang();
-    return std::ranges::count(kTranslated, system) > 0 ? system : LanguageEnum::en;
+    const bool isTranslated = std::ranges::count(Defines::Languages, system, ParseLanguage) > 0;
+    return isTranslated ? system : LanguageEnum::en;
 }
 
 }  // namespace
