@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "battle/SceneBattle.h"
+#include "screens/dialogs/ServiceDialogs.h"
 #include "tutorials/Tutorials.h"
 
 namespace twofold {
@@ -20,6 +21,7 @@ Wiring::Wiring(const JObject& settings, std::optional<std::string> clientConfig)
     client_.Dialogs = std::make_shared<ScreenDialogs>();
     client_.Battle = std::make_shared<SceneBattle>();
     client_.Guides = std::make_shared<Tutorials>();
+    services_.Dialogs = std::make_shared<ServiceDialogs>();
 }
 
 Wiring::~Wiring() = default;

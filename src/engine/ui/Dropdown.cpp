@@ -67,6 +67,7 @@ void Dropdown::AddItem(int index) {
     item->AddComponent<Button>()->click.Connect(this, [this, index] {
         Fold();
         SetValue(index);
+        chosen.Emit(index);
     });
 }
 

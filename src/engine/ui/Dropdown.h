@@ -24,6 +24,8 @@ public:
     bool IsUnfolded() const { return backdrop_ != nullptr; }
 
     Signal<int> changed;
+    // The player tapped an option, which may be the one already shown.
+    Signal<int> chosen;
 
 private:
     void OnCreate() override;

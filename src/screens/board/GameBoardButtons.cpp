@@ -11,6 +11,8 @@
 #include "foundation/ui/CommonTip.h"
 #include "screens/board/GameBoard.h"
 #include "screens/dialogs/lottery/LotteryDialog.h"
+#include "screens/dialogs/settings/SettingDialog.h"
+#include "screens/dialogs/shop/ShopDialog.h"
 #include "screens/pages/bag/BagDialog.h"
 #include "services/bridge/NativeModule.h"
 
@@ -98,9 +100,13 @@ void GameBoard::BtnSkillPoint() {}
 
 void GameBoard::BtnDaily() {}
 
-void GameBoard::BtnShop() {}
+void GameBoard::BtnShop() {
+    ShopDialog::Show();
+}
 
-void GameBoard::BtnSettings() {}
+void GameBoard::BtnSettings() {
+    SettingDialog::Show();
+}
 
 void GameBoard::OnMoreGameBtnClick() {
     Client::Ins()->Native->MoreGame();

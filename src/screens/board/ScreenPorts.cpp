@@ -1,5 +1,6 @@
 #include "screens/board/ScreenPorts.h"
 
+#include "foundation/ui/ModMenu.h"
 #include "screens/board/GameBoard.h"
 #include "screens/widgets/CoinDiamond.h"
 #include "screens/widgets/FightBoards.h"
@@ -42,6 +43,8 @@ void ScreenBoard::EnterOtherMode(bool isEnter) {
 }
 
 void ScreenBoard::FlyCoins(Vec2 from, int min, int max) {
+    // The icons fly above every dialog, where those of kills would hide what the player is reading.
+    if (ModMenu::Ins() && ModMenu::Ins()->HasDialog()) return;
     if (CoinDiamond* wallet = CoinDiamond::Ins()) wallet->GetCurrencyEff(from, CurrencyType::Coin, min, max);
 }
 

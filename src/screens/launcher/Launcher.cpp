@@ -46,12 +46,16 @@ void Launcher::Bind(Binder& bind) {
     bind.Optional("goLoading", goLoading);
 }
 
+void Launcher::LoadTexts() {
+    Localization::Init(ChooseLanguage());
+    LString::Load_VornText();
+    LString::Load_ScriptText();
+    LString::Load_UIPrefabText();
+}
+
 void Launcher::OnStart() {
     try {
-        Localization::Init(ChooseLanguage());
-        LString::Load_VornText();
-        LString::Load_ScriptText();
-        LString::Load_UIPrefabText();
+        LoadTexts();
         StartClient();
     } catch (const std::exception&) {
         Fail(std::current_exception());

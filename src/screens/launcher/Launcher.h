@@ -12,6 +12,11 @@ namespace twofold {
 // outlives the start scene with it, and follows the update manager.
 class Launcher : public Component, public IUpdateListener {
 public:
+    // Chooses the interface language and loads its text tables.
+    static void LoadTexts();
+    // Ends the game with a message on why it could not start.
+    static void Fail(std::exception_ptr cause);
+
     void Bind(Binder& bind) override;
 
     void OnPassUpdate() override;
@@ -37,7 +42,6 @@ private:
     static void LoadGame();
     void CheckUpdateIfNeed();
     void RestartIfUpdate();
-    static void Fail(std::exception_ptr cause);
 
     // When an update check last passed, or 0. It outlasts restarts of the client.
     static inline std::int64_t passUpdateTime = 0;

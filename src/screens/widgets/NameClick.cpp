@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/dialogs/settings/SetNameFlagDialog.h"
 #include "screens/widgets/FlagSprite.h"
 
 namespace twofold {
@@ -27,7 +28,12 @@ void NameClick::Refresh(const std::string& newName, int newImgIndex) {
     Client::Ins()->Player->SetFlagIndex(imgIndex);
 }
 
-void NameClick::OnClick() {}
+void NameClick::OnClick() {
+    const auto onOk = [self = Ref(this)](const std::string& newName, int newImgIndex) {
+        if (self) self->Refresh(newName, newImgIndex);
+    };
+    SetNameFlagDialog::Show(onOk, name, imgIndex);
+}
 
 TWOFOLD_COMPONENT(NameClick);
 

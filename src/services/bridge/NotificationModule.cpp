@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "client/config/Defines.h"
 #include "client/core/Client.h"
+#include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/util/TimeUtil.h"
 #include "services/bridge/NativeModule.h"
 
@@ -38,6 +40,7 @@ void NotificationModule::Init(const JsonLiteDB&, const JObject*, std::function<v
 }
 
 void NotificationModule::Register() {
+    if (!PlayerPrefsAES::GetBool(Defines::SettingNotificatuons, true)) return;
     for (NotificationInfo& info : RepeatDayMessage) Schedule(info.Title, info.Message, info.Time.ToDateTime(), true);
 }
 

@@ -1,0 +1,43 @@
+#include "client/player/PlayerModule.h"
+#include "foundation/ui/SimpleScroller.h"
+#include "support/scenarios/OnlineScenario.h"
+
+namespace twofold {
+namespace {
+
+using ShopDialogTest = OnlineScenario;
+
+constexpr const char* kWaiting = "WaitingDialog(Clone)";
+
+TEST_F(ShopDialogTest, APackIsCreditedOnlyWhenPaidAndTheWaitEndsEitherWay) {
+    LaunchPastTutorials();
+    const int diamonds = Client::Ins()->Player->Diamond();
+    Tap("Top/Shop");
+    EXPECT_EQ(game->Require("Packs").GetComponent<SimpleScroller>()->Count(), 6);
+    EXPECT_EQ(TextOf("ShopItem(Clone)/Buy"), "$ 0.99");
+    const int packSize = std::stoi(TextOf("ShopItem(Clone)/Amount").substr(1));
+
+    Tap("ShopItem(Clone)/Buy");
+    EXPECT_TRUE(IsShown(kWaiting));
+    Shot("paying");
+    Tap("Host/Pay/Cancel");
+    EXPECT_FALSE(IsShown(kWaiting));
+    EXPECT_EQ(Toast(), LocalizedUtil::T("UI_SHOPITEM_BTNCONSUMABLE"));
+    EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds);
+
+    Tap("ShopItem(Clone)/Buy");
+    Tap("Host/Pay/Confirm");
+    EXPECT_EQ(Toast(), "Purchase complete!");
+    Tap("ShopDialog(Clone)/Content/Close");
+    EXPECT_FALSE(IsShown("ShopDialog(Clone)"));
+
+    Kill();
+    language = "zh";
+    Launch();
+    EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds + packSize);
+    Tap("Top/Shop");
+    EXPECT_EQ(TextOf("ShopItem(Clone)/Buy"), "￥ 6");
+}
+
+}  // namespace
+}  // namespace twofold
