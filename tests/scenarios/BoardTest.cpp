@@ -41,6 +41,9 @@ TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {
     Tap("FightBoss/FightBoss");
     EXPECT_FALSE(IsShown("LeftPage/PVE"));
     ASSERT_TRUE(game->WaitUntil([] { return Game().NowMapLevel() > 1004; }, 300));
+    game->Wait(1);
+    Tap("GameWinDialog(Clone)/Content/Bottom/OK");
+    ASSERT_TRUE(game->WaitUntil([this] { return IsShown("LeftPage/PVE"); }));
     const double coins = Client::Ins()->Player->Coin();
     Kill();
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
+#include "screens/dialogs/boosts/OffLineRewardDialog.h"
 #include "screens/launcher/GameScene.h"
 #include "screens/pages/equip/EquipItem.h"
 #include "screens/widgets/Flight.h"
@@ -158,6 +159,7 @@ Routine GameBoard::OfferOfflineReward() {
     co_await Seconds(kOfflineRewardDelay);
     if (Client::Ins()->Guide->IsGuiding() || isOffLineRewardDialogShow) co_return;
     isOffLineRewardDialogShow = true;
+    OffLineRewardDialog::Show();
 }
 
 void GameBoard::UpdateMoreGame() {

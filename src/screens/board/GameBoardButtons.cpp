@@ -14,6 +14,12 @@
 #include "screens/dialogs/settings/SettingDialog.h"
 #include "screens/dialogs/shop/ShopDialog.h"
 #include "screens/pages/bag/BagDialog.h"
+#include "screens/dialogs/boosts/DoubleCoinDialog.h"
+#include "screens/dialogs/boosts/DoubleDropDialog.h"
+#include "screens/dialogs/boosts/DoubleSpeedDialog.h"
+#include "screens/dialogs/boosts/SkillPointDialog.h"
+#include "screens/dialogs/pve/PVEDialog.h"
+#include "screens/dialogs/pvp/PVPStartDialog.h"
 #include "services/bridge/NativeModule.h"
 
 namespace twofold {
@@ -64,6 +70,7 @@ void GameBoard::BtnPVE() {
     if (IsBossFight()) return;
     if (Client::Ins()->Game->NowMapLevel() < kDungeonMapLevel) return Refuse("UI_GAMEBOARD_BTNPVE_1");
     if (!HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE_2");
+    PVEDialog::Show();
 }
 
 void GameBoard::BtnPVP() {
@@ -73,6 +80,7 @@ void GameBoard::BtnPVP() {
     if (guides.PvpGuide && guides.PvpGuide->IsEnd() && Client::Ins()->PVP->IsfirstLose()) {
         guides.PVPLoseGuide->CheckGuide();
     }
+    PVPStartDialog::Show();
 }
 
 void GameBoard::OnTransferBtnClick() {
@@ -90,13 +98,21 @@ void GameBoard::OnBagClick() {
     BagDialog::Show();
 }
 
-void GameBoard::BtnDoubleSpeed() {}
+void GameBoard::BtnDoubleSpeed() {
+    DoubleSpeedDialog::Show(false);
+}
 
-void GameBoard::BtnDoubleCoin() {}
+void GameBoard::BtnDoubleCoin() {
+    DoubleCoinDialog::Show();
+}
 
-void GameBoard::BtnDoubleDrop() {}
+void GameBoard::BtnDoubleDrop() {
+    DoubleDropDialog::Show();
+}
 
-void GameBoard::BtnSkillPoint() {}
+void GameBoard::BtnSkillPoint() {
+    SkillPointDialog::Show();
+}
 
 void GameBoard::BtnDaily() {}
 

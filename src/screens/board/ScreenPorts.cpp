@@ -2,29 +2,50 @@
 
 #include "foundation/ui/ModMenu.h"
 #include "screens/board/GameBoard.h"
+#include "screens/dialogs/boosts/SkillPointDialog.h"
+#include "screens/dialogs/pve/PVELoseDialog.h"
+#include "screens/dialogs/pve/PVEWinDialog.h"
+#include "screens/dialogs/pvp/PVPLoseDialog.h"
+#include "screens/dialogs/pvp/PVPWinDialog.h"
+#include "screens/dialogs/results/GameLoseDialog.h"
+#include "screens/dialogs/results/GameWinDialog.h"
 #include "screens/widgets/CoinDiamond.h"
 #include "screens/widgets/FightBoards.h"
 
 namespace twofold {
 
-void ScreenDialogs::ShowSkillPointDialog() {}
+void ScreenDialogs::ShowSkillPointDialog() {
+    SkillPointDialog::Show();
+}
 
-void ScreenDialogs::ShowGameWinDialog(const std::vector<std::shared_ptr<EquipInfo>>& /*normal*/,
-                                      const std::vector<std::shared_ptr<EquipInfo>>& /*better*/) {}
+void ScreenDialogs::ShowGameWinDialog(const std::vector<std::shared_ptr<EquipInfo>>& normal,
+                                      const std::vector<std::shared_ptr<EquipInfo>>& better) {
+    GameWinDialog::Show(normal, better);
+}
 
-void ScreenDialogs::ShowGameLoseDialog() {}
+void ScreenDialogs::ShowGameLoseDialog() {
+    GameLoseDialog::Show();
+}
 
 void ScreenDialogs::ShowPVEFightBoard() {
     PVEFightBoard::Show();
 }
 
-void ScreenDialogs::ShowPVEWinDialog() {}
+void ScreenDialogs::ShowPVEWinDialog() {
+    PVEWinDialog::Show();
+}
 
-void ScreenDialogs::ShowPVELoseDialog() {}
+void ScreenDialogs::ShowPVELoseDialog() {
+    PVELoseDialog::Show();
+}
 
-void ScreenDialogs::ShowPVPWinDialog(int /*scoreChange*/) {}
+void ScreenDialogs::ShowPVPWinDialog(int scoreChange) {
+    PVPWinDialog::Show(scoreChange);
+}
 
-void ScreenDialogs::ShowPVPLoseDialog(int /*scoreChange*/) {}
+void ScreenDialogs::ShowPVPLoseDialog(int scoreChange) {
+    PVPLoseDialog::Show(scoreChange);
+}
 
 void ScreenDialogs::BackToBoard() {
     GameBoard::ReturnTo();

@@ -15,6 +15,7 @@
 #include "foundation/util/Pool.h"
 #include "foundation/util/SUtility.h"
 #include "screens/dialogs/lottery/LotteryDialog.h"
+#include "screens/dialogs/boosts/AddCoinDialog.h"
 #include "screens/widgets/Flight.h"
 
 namespace twofold {
@@ -51,7 +52,9 @@ void CoinDiamond::RefreshInfo() {
     txtDiamond->SetText(std::to_string(player.Diamond()));
 }
 
-void CoinDiamond::BtnAddCoin() {}
+void CoinDiamond::BtnAddCoin() {
+    AddCoinDialog::Show();
+}
 
 void CoinDiamond::BtnAddDiamond() {
     LotteryDialog::Show();

@@ -6,6 +6,7 @@
 #include "client/guide/GuideModule.h"
 #include "client/player/PlayerModule.h"
 #include "engine/scene/Component.h"
+#include "services/analytics/StatEvent.h"
 
 namespace twofold {
 
@@ -21,6 +22,15 @@ void RewardVideo::Play(Grant grant) {
 void RewardVideo::PlayUnlessGuiding(Grant grant) {
     if (!Client::Ins()->Guide->IsGuiding()) return Play(std::move(grant));
     if (!playing_) grant();
+}
+
+void RewardVideo::PlayReported(const StatEvent& event, const std::string& stem, Grant grant) {
+    if (playing_) return;
+    event.Trigger(stem + "-点击", 1);
+    Play([&event, stem, grant = std::move(grant)] {
+        event.Trigger(stem + "-看完", 1);
+        grant();
+    });
 }
 
 }  // namespace twofold

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace twofold {
 
 class Component;
+class StatEvent;
 
 // The rewarded video behind the buttons of a dialog or page, which holds it as a member: `RewardVideo video_{*this}`.
 // A reward is granted once for each video watched to its end, however often the button was tapped meanwhile, and only
@@ -20,6 +22,8 @@ public:
     void Play(Grant grant);
     // A tutorial gives the reward at once.
     void PlayUnlessGuiding(Grant grant);
+    // Reports the tap, and then the watched video, under labels that begin with `stem`.
+    void PlayReported(const StatEvent& event, const std::string& stem, Grant grant);
     bool IsPlaying() const { return playing_; }
 
 private:

@@ -20,6 +20,8 @@
 #include "foundation/util/SUtility.h"
 #include "screens/board/TogChangeProfessionType.h"
 #include "screens/dialogs/hero/HeroLvUpDialog.h"
+#include "screens/dialogs/boosts/AddCoinDialog.h"
+#include "screens/dialogs/boosts/AutoComposeDialog.h"
 #include "screens/pages/compose/ComposeGrid.h"
 #include "screens/pages/compose/ComposeItem.h"
 #include "screens/pages/compose/UnlockPanel.h"
@@ -142,6 +144,7 @@ void ComposePage::Buy(bool byHand) {
     PlayerModule& player = *Client::Ins()->Player;
     if (player.Coin() < offer->Price) {
         if (!byHand) return;
+        if (!AddCoinDialog::Ins()) AddCoinDialog::Show();
         return CommonTip::Show(T("GAMECLIENT_PLAYERMODULE_USECOIN"));
     }
 
@@ -153,7 +156,9 @@ void ComposePage::Buy(bool byHand) {
     if (!Rules().IsCanAutoCompose()) CommonTip::Show(T("UI_COMPOSEPAGE_GETEMPTYGRID"));
 }
 
-void ComposePage::BtnAutoCompose() {}
+void ComposePage::BtnAutoCompose() {
+    AutoComposeDialog::Show();
+}
 
 void ComposePage::BtnSell() {
     CommonTip::Show(T("SellHero"));

@@ -1,0 +1,63 @@
+#include "screens/dialogs/boosts/OffLineRewardDialog.h"
+
+#include "client/core/Client.h"
+#include "client/guide/GuideModule.h"
+#include "client/player/PlayerModule.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "foundation/localization/Format.h"
+#include "foundation/ui/ModMenu.h"
+#include "foundation/util/SUtility.h"
+#include "screens/dialogs/boosts/CoinShower.h"
+
+namespace twofold {
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+
+PlayerModule& Player() {
+    return *Client::Ins()->Player;
+}
+
+}  // namespace
+
+void OffLineRewardDialog::Show() {
+    const auto secondsAway = Player().GetOfflineTime();
+    if (secondsAway < PlayerModule::OFFLINE_INTERNAL_TIME) return;
+    if (Player().GetOfflineReward(secondsAway) <= 0 && Client::Ins()->Guide->IsGuiding()) return;
+    ModMenu::Ins()->Overlay({kAlphaBG, "UI/OffLineRewardDialog"});
+}
+
+void OffLineRewardDialog::Bind(Binder& bind) {
+    bind.Field("txtTime", txtTime);
+    bind.Field("txtReward", txtReward);
+    bind.Action("BtnNormal", &OffLineRewardDialog::BtnNormal);
+    bind.Action("BtnAds", &OffLineRewardDialog::BtnAds);
+}
+
+void OffLineRewardDialog::OnUIShow() {
+    txtTime->SetText(Format("{0:0.0}h", static_cast<double>(Player().GetOfflineTime()) / kSecondsPerHour));
+    txtReward->SetText(SUtility::Kit_FormatBigNum(Player().RewardCoin));
+}
+
+void OffLineRewardDialog::BtnNormal() {
+    Player().AddCoin(Player().RewardCoin, true);
+    Finish();
+}
+
+void OffLineRewardDialog::BtnAds() {
+    video_.Play([this] {
+        Player().AdsGetOfflineReward();
+        Finish();
+    });
+}
+
+void OffLineRewardDialog::Finish() {
+    ShowCoinShower();
+    Player().SetOfflineTime(SUtility::Stamp_NowDateTime());
+    Close();
+}
+
+TWOFOLD_COMPONENT(OffLineRewardDialog);
+
+}  // namespace twofold

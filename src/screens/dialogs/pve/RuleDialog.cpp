@@ -1,0 +1,26 @@
+#include "screens/dialogs/pve/RuleDialog.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "foundation/ui/ModMenu.h"
+#include "foundation/util/ReplaceAll.h"
+
+namespace twofold {
+
+void RuleDialog::Show() {
+    ModMenu::Ins()->Overlay({kAlphaBG, "UI/RuleDialog"});
+}
+
+void RuleDialog::Bind(Binder& bind) {
+    bind.Field("txtTip", txtTip);
+    bind.Action("Close", &RuleDialog::Close);
+}
+
+void RuleDialog::OnUIShow() {
+    txtTip->SetText(ReplaceAll(LocalizedUtil::T("UI_PVERULEDIALOG_ONUISHOW"), "\\n", "\n\n"));
+}
+
+TWOFOLD_COMPONENT(RuleDialog);
+
+}  // namespace twofold
