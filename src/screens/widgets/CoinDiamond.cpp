@@ -14,8 +14,8 @@
 #include "foundation/ui/ModTip.h"
 #include "foundation/util/Pool.h"
 #include "foundation/util/SUtility.h"
-#include "screens/dialogs/lottery/LotteryDialog.h"
 #include "screens/dialogs/boosts/AddCoinDialog.h"
+#include "screens/dialogs/lottery/LotteryDialog.h"
 #include "screens/widgets/Flight.h"
 
 namespace twofold {
