@@ -12,21 +12,23 @@ namespace {
 
 constexpr int kStarts = 9;
 
-void AwaitLine(ChildProcess& program) {
-    if (!program.ReadLine()) throw std::runtime_error("A program ended before it was measured");
+void AwaitLine(ChildProcess& program, const std::string& awaited) {
+    while (const auto line = program.ReadLine()) {
+        if (*line == awaited) return;
+    }
+    throw std::runtime_error("A program ended before it was " + awaited);
 }
 
-double MillisecondsToStart(const std::vector<std::string>& command) {
+double MillisecondsUntil(const std::string& line, const std::vector<std::string>& command) {
     const auto start = std::chrono::steady_clock::now();
     ChildProcess program(command);
-    AwaitLine(program);
+    AwaitLine(program, line);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double PeakMebibytes(const std::vector<std::string>& command) {
     ChildProcess program(command);
-    AwaitLine(program);
-    AwaitLine(program);
+    AwaitLine(program, "played");
     std::ifstream status(fmt::format("/proc/{}/status", program.Id()));
     for (std::string word; status >> word;) {
         if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
@@ -39,8 +41,12 @@ double PeakMebibytes(const std::vector<std::string>& command) {
 // Real processes with real windows, from their creation, by the time that passes. The two take turns, so that both
 // meet the same load.
 TWOFOLD_MEASUREMENT(StartUp) {
-    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!hasDisplay) setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+    // Without one the graphics driver piles up frames that nobody waits for, and their memory would be counted.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        fmt::print("  not measured: it needs a display, which xvfb-run can supply
+");
+        return;
+    }
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
 
     const std::string folder = Bench::NewFolder();
@@ -50,12 +56,15 @@ TWOFOLD_MEASUREMENT(StartUp) {
 
     Samples bareStart;
     Samples gameStart;
+    Samples gameDrawn;
     for (int start = 0; start < kStarts; ++start) {
-        bareStart.Add(MillisecondsToStart(bare));
-        gameStart.Add(MillisecondsToStart(game));
+        bareStart.Add(MillisecondsUntil("started", bare));
+        gameStart.Add(MillisecondsUntil("started", game));
+        gameDrawn.Add(MillisecondsUntil("drawn", game));
     }
     Bench::Figure("a bare window shows its first frame, median", bareStart.Median(), "ms");
     Bench::Figure("the game has built its board, median", gameStart.Median(), "ms", 2 * bareStart.Median());
+    Bench::Figure("and has drawn it, median", gameDrawn.Median(), "ms");
 
     const double barePeak = PeakMebibytes(bare);
     Bench::Figure("peak memory of the bare window", barePeak, "MiB");

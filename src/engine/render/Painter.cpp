@@ -106,7 +106,10 @@ PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footpri
     constexpr float kMostDistortion = 1.05f;
     if (paint.resizing || std::max(stretch.x, stretch.y) > std::min(stretch.x, stretch.y) * kMostDistortion) {
         // Drawn out of proportion, an SVG's strokes would not stretch along with its shapes.
-        const float scale = std::sqrt(stretch.x * stretch.y);
+        const float mean = std::sqrt(stretch.x * stretch.y);
+        // A strip that is spread out sideways gains nothing from more pixels along its length than the screen gives it.
+        const float alongLength = sprite.Size().x > sprite.Size().y ? stretch.x : stretch.y;
+        const float scale = std::min(mean, std::max(alongLength, 1.0f));
         pixels = sprite.Size() * (paint.resizing ? std::exp2(std::ceil(std::log2(scale))) : scale);
     }
     pixels *= std::min(1.0f, TexturePage::kLargestPicture / std::max(pixels.x, pixels.y));

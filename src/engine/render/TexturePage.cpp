@@ -16,7 +16,6 @@ constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 4096;
 // Filling up again this soon means that what is on screen does not fit.
 constexpr int kCrowdedFrames = 120;
-constexpr int kShelfStep = 4;
 constexpr float kGlyphStepsPerPixel = 8;
 constexpr float kLargestGlyph = 1000;
 
@@ -54,7 +53,7 @@ void TexturePage::Reset() {
 }
 
 void TexturePage::Clear() {
-    shelves_.clear();
+    packer_ = RectPacker(size_);
     sprites_.clear();
     glyphs_.clear();
     const Rect white = Store(Bitmap(2, 2, {255, 255, 255, 255})).uv;
@@ -92,10 +91,11 @@ PageRegion TexturePage::Store(const Bitmap& picture) {
     if (picture.Empty() || std::max(picture.Width(), picture.Height()) > kLargestPicture) return {};
     // The repeated edge is all that filtering can reach: no neighbour bleeds in, and tiles join without a seam.
     const Bitmap padded = picture.WithRepeatedEdge();
-    std::optional<Cell> place = Reserve(padded.Width(), padded.Height());
+    const Cell size(padded.Width(), padded.Height());
+    std::optional<Cell> place = packer_.Reserve(size);
     if (!place) {
         MakeRoom();
-        place = Reserve(padded.Width(), padded.Height());
+        place = packer_.Reserve(size);
     }
     const SDL_Rect target{place.value().x, place.value().y, padded.Width(), padded.Height()};
     SDL_UpdateTexture(texture_, &target, padded.Data(), padded.Pitch());
@@ -106,22 +106,6 @@ PageRegion TexturePage::Store(const Bitmap& picture) {
     region.uv.min = Vec2(target.x + 1, target.y + 1 + picture.Height()) / Vec2(size_);
     region.uv.max = Vec2(target.x + 1 + picture.Width(), target.y + 1) / Vec2(size_);
     return region;
-}
-
-std::optional<Cell> TexturePage::Reserve(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.filled + width <= size_.x;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
-    }
-    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    const int newHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool wasteful = !best || best->height > newHeight + newHeight / 2;
-    if (wasteful && top + newHeight <= size_.y) best = &shelves_.emplace_back(Shelf{top, newHeight, 0});
-    if (!best) return std::nullopt;
-    const Cell place(best->filled, best->top);
-    best->filled += width;
-    return place;
 }
 
 void TexturePage::MakeRoom() {

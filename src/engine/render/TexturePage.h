@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Font.h"
+#include "engine/render/RectPacker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,13 +49,7 @@ public:
     int PicturesDrawn() const { return picturesDrawn_; }
 
 private:
-    // A row of pictures of about one height.
-    struct Shelf {
-        int top, height, filled;
-    };
-
     PageRegion Store(const Bitmap& picture);
-    std::optional<Cell> Reserve(int width, int height);
     void MakeRoom();
     void Clear();
 
@@ -64,7 +57,7 @@ private:
     QuadBatch& batch_;
     SDL_Texture* texture_ = nullptr;
     Cell size_;
-    std::vector<Shelf> shelves_;
+    RectPacker packer_{size_};
     std::unordered_map<std::uint64_t, PageRegion> sprites_;
     std::unordered_map<std::uint64_t, PageRegion> glyphs_;
     Vec2 white_{0, 0};

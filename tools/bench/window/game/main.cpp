@@ -16,8 +16,9 @@ constexpr float kSecondsOfPlay = 5;
 
 Routine Report() {
     co_await Until([] { return GameBoard::Ins() && Scenes::Find("Game"); });
-    co_await EndOfFrame();
     std::cout << "started" << std::endl;
+    co_await EndOfFrame();
+    std::cout << "drawn" << std::endl;
     co_await Until([] { return !Scenes::Find("LoadingBG"); });
     GameBoard::Ins()->ShowPage(PageType::Compose);
     co_await RealSeconds(kSecondsOfPlay);
@@ -26,8 +27,8 @@ Routine Report() {
 
 }  // namespace
 
-// The game in its window, on the save in the folder given. It writes a line once the board and the battle are built and
-// a frame is shown, and another after some seconds of play, and goes on until it is killed.
+// The game in its window, on the save in the folder given. It writes a line once the board and the battle are built,
+// one when they are first drawn and one after some seconds of play, and goes on until it is killed.
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const ApplicationOptions options{.engine = {.dataDir = argv[1]}};
