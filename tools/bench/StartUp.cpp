@@ -43,8 +43,7 @@ double PeakMebibytes(const std::vector<std::string>& command) {
 TWOFOLD_MEASUREMENT(StartUp) {
     // Without one the graphics driver piles up frames that nobody waits for, and their memory would be counted.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        fmt::print("  not measured: it needs a display, which xvfb-run can supply
-");
+        fmt::print("  not measured: it needs a display, which xvfb-run can supply\n");
         return;
     }
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
