@@ -1,14 +1,12 @@
 #include "bench/Bench.h"
+#include "bench/PreparedGame.h"
 #include "client/compose/ComposeModule.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
-#include "drive/Driver.h"
-#include "drive/Launch.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "stress/Monkey.h"
-#include "stress/PreparedSave.h"
 
 namespace twofold {
 namespace {
@@ -19,21 +17,11 @@ constexpr int kMinutesPerHour = 60;
 // Five heroes with all their skills against full waves, and money for all that the automatic buyer wants.
 constexpr PreparedSave kBusySave{.heroLevel = 15, .mapLevel = 1043, .coin = 1e30};
 
-ApplicationOptions Prepared(const PreparedSave& save) {
-    const ApplicationOptions options = RepeatableRun(Bench::NewFolder(), 1);
-    save.Write(options);
-    return options;
-}
-
-// The game with its merge page open and merging by itself, saving to the disk as usual.
-class BusyGame : public Driver {
+// The game with its merge page open and merging by itself.
+class BusyGame : public PreparedGame {
 public:
-    BusyGame() : Driver(Prepared(kBusySave), "en") {
-        Log::SetEnabled(false);
-        PlayUntilBoard(*this);
-        Wait(2);
-        if (!TopDialogName().empty()) Back();
-        Wait(1);
+    BusyGame() : PreparedGame(Prepare(kBusySave)) {
+        ClearBoard();
         Tap("BottomButtons/PageButton (2)");
     }
 
@@ -47,11 +35,6 @@ public:
         if (Log::ExceptionCount() > 0 || !TopDialogName().empty()) throw std::runtime_error("The game was disturbed");
     }
 };
-
-// A frame as the window runs it. Gives our own time: all but SDL's drawing of the finished batch.
-double DrawnFrame(Engine& engine, Renderer& renderer) {
-    return ProcessorMilliseconds([&] { engine.Step(Driver::kFrame, [&] { renderer.Prepare(); }); });
-}
 
 }  // namespace
 
@@ -120,7 +103,7 @@ TWOFOLD_MEASUREMENT(Dialogs) {
         if (dialog == opening && framesLeft-- > 0)
             longestFrames[dialog] = std::max(longestFrames[dialog], milliseconds);
     };
-    Monkey(Prepared({}), {.restarts = false, .frame = frame}).Play(kActions);
+    Monkey(Prepare({}), {.restarts = false, .frame = frame}).Play(kActions);
 
     for (const auto& [dialog, milliseconds] : longestFrames) Bench::Figure(dialog, milliseconds, "ms", kLimit);
 }
