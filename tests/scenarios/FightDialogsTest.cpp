@@ -166,6 +166,17 @@ TEST_F(FightDialogsTest, ALadderResultReturnsToTheCampaignHoweverItIsClosed) {
     }
 }
 
+TEST_F(FightDialogsTest, QuittingOverAResultKeepsIt) {
+    LaunchWithFullTeam();
+    Tap("LeftPage/PVP");
+    FightOnLadder(true);
+    const int score = Ladder().MySocre();
+    Quit();
+    LaunchPastTutorials();
+    EXPECT_EQ(Ladder().MySocre(), score);
+    EXPECT_EQ(Mode(), GameMode::Normal);
+}
+
 class RewardLooksTest : public FightDialogsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RewardLooksTest, NoTextSpills) {

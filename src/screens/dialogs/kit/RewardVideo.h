@@ -24,7 +24,6 @@ public:
     void PlayUnlessGuiding(Grant grant);
     // Reports the tap, and then the watched video, under labels that begin with `stem`.
     void PlayReported(const StatEvent& event, const std::string& stem, Grant grant);
-    bool IsPlaying() const { return playing_; }
 
 private:
     Component& owner_;

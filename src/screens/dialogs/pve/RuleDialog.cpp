@@ -5,6 +5,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/util/ReplaceAll.h"
+#include "screens/dialogs/lottery/LotteryDialog.h"
 
 namespace twofold {
 
@@ -18,7 +19,9 @@ void RuleDialog::Bind(Binder& bind) {
 }
 
 void RuleDialog::OnUIShow() {
-    txtTip->SetText(ReplaceAll(LocalizedUtil::T("UI_PVERULEDIALOG_ONUISHOW"), "\\n", "\n\n"));
+    using LocalizedUtil::T;
+    const std::string rules = LotteryDialog::Ins() ? T("RULEDIALOG_LOTTERY") : T("UI_PVERULEDIALOG_ONUISHOW");
+    txtTip->SetText(ReplaceAll(rules, "\\n", "\n\n"));
 }
 
 TWOFOLD_COMPONENT(RuleDialog);

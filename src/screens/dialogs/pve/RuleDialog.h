@@ -6,7 +6,7 @@ namespace twofold {
 
 class Text;
 
-// Explains the dungeon.
+// Explains the dungeon or, when it is opened over the lottery, the lottery.
 class RuleDialog : public UIBehaviour {
 public:
     static void Show();
