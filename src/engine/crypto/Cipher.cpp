@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <span>
 
 namespace twofold {
 namespace {
@@ -75,11 +76,20 @@ std::string Des::Decrypt(std::string_view bytes, std::string_view key, std::stri
 }
 
 std::string Md5Hex(std::string_view bytes) {
+    // Every read and write of the save comes here, and looking the algorithm up takes longer than running it.
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md5(EVP_MD_fetch(nullptr, "MD5", nullptr), EVP_MD_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr))
+    if (!md5 || !EVP_Digest(bytes.data(), bytes.size(), digest, &size, md5.get(), nullptr))
         throw CryptoError("MD5 is not available");
-    return fmt::format("{:02x}", fmt::join(digest, digest + size, ""));
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * size_t{size});
+    for (const unsigned char byte : std::span(digest, size)) {
+        hex += kDigits[byte / kDigits.size()];
+        hex += kDigits[byte % kDigits.size()];
+    }
+    return hex;
 }
 
 }  // namespace twofold

@@ -86,6 +86,8 @@ PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceMap& values
     // With these a commit does not wait for the disk, and a power cut costs the last moments but never the file.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
+    // Room (in KiB) for all of a large save, so that a commit of thousands of changes writes each page only once.
+    Execute("PRAGMA cache_size = -32768");
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     values = std::move(stored);
 }

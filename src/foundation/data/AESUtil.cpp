@@ -23,6 +23,8 @@ std::string AESUtil::Decrypt(std::string_view base64, std::string_view key, std:
 }
 
 std::string AESUtil::DefaultEncrypt(std::string_view plain) {
+    // No blocks need no key, and a large sale empties thousands of records at once.
+    if (plain.empty()) return {};
     const auto [key, iv] = AESKey::Default();
     return Encrypt(plain, key, iv);
 }
