@@ -77,7 +77,8 @@ std::string Des::Decrypt(std::string_view bytes, std::string_view key, std::stri
 
 std::string Md5Hex(std::string_view bytes) {
     // Every read and write of the save comes here, and looking the algorithm up takes longer than running it.
-    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md5(EVP_MD_fetch(nullptr, "MD5", nullptr), EVP_MD_free);
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md5(EVP_MD_fetch(nullptr, "MD5", nullptr),
+                                                                     EVP_MD_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
     if (!md5 || !EVP_Digest(bytes.data(), bytes.size(), digest, &size, md5.get(), nullptr))
