@@ -4,6 +4,7 @@
 #include "battle/modes/GameInfoNormal.h"
 #include "client/player/PlayerModule.h"
 #include "engine/core/Random.h"
+#include "foundation/ui/Black.h"
 #include "support/battle/BattleTest.h"
 
 namespace twofold {
@@ -128,6 +129,13 @@ TEST_F(Campaign, ANewHeroJoinsBesideTheLastAndFights) {
     Rules().Game->AddHero(2001);
     EXPECT_EQ(Ally(1).move->NowPos, Ally(0).move->NowPos);
     EXPECT_TRUE(RunUntil([] { return Ally(1).attack->IsAttacking(); }, 5));
+}
+
+TEST_F(Campaign, AMapChangeOutlastsAScreensFade) {
+    Start({1001});
+    MapManager::Ins()->ShowMap(7);
+    Black::Ins()->FadeIn(0.5f);
+    EXPECT_TRUE(RunUntil([] { return Map().MapID == 7; }, 2));
 }
 
 TEST_F(Campaign, TheBossMapGoesByTheLastCampaignMapWhateverIsShown) {

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/resources/HttpManager.h"
 #include "foundation/util/TimeUtil.h"
+#include "support/engine/FullDisk.h"
 #include "support/services/ServicesTest.h"
 
 namespace twofold {
@@ -70,6 +71,18 @@ TEST_F(GameServiceTest, LogsArriveInBatchesOfFiftyAcrossFailedUploadsAndAKilledP
         EXPECT_EQ(received.at(static_cast<size_t>(i)).ToString(), logs[i].ToString());
     // The last batch is the login of each of the two later starts.
     EXPECT_EQ(batches[3].Count(), 2);
+}
+
+TEST_F(GameServiceTest, AWriteThatIsCutShortLeavesTheOldFileWhole) {
+    addresses = {};
+    Launch();
+    const std::string before = StoredSession().ToString();
+    {
+        const FullDisk disk(before.size() / 2);
+        ZGameCenter::Ins()->SetAccount("second", "Two");
+    }
+    EXPECT_EQ(StoredSession().ToString(), before);
+    EXPECT_TRUE(WasLogged("[ZGameCenter] "));
 }
 
 TEST_F(GameServiceTest, LogsAddedDuringAnUploadSurviveAKill) {

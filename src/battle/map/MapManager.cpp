@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/map/MapTile.h"
+#include "client/config/Defines.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,7 +17,6 @@
 namespace twofold {
 namespace {
 
-constexpr int kNormalMaps = 15;
 constexpr int kMapsPerLandscape = 3;
 constexpr int kFirstBossMap = 1000;
 constexpr int kFirstLadderMap = 3001;
@@ -54,14 +54,19 @@ MapTile& MapManager::GetOrLoadMap(int mapID) {
 }
 
 void MapManager::ShowMap(int mapID) {
-    isChanging_ = true;
+    nextMapID_ = mapID;
     Black::Ins()->FadeOutIn(kFadeSeconds, [self = Ref(this), mapID] {
         if (self) self->SwitchTo(mapID);
     });
 }
 
+// A screen's fade cancels ours, and the battle would wait for its map for ever.
+void MapManager::OnUpdate() {
+    if (nextMapID_ && !Black::Ins()->GetNode()->IsActive()) ShowMap(*nextMapID_);
+}
+
 void MapManager::SwitchTo(int mapID) {
-    isChanging_ = false;
+    nextMapID_.reset();
     MapTile& map = GetOrLoadMap(mapID);
     NowMap->SetIsActice(false);
     NowMap = &map;
@@ -73,7 +78,7 @@ void MapManager::SwitchTo(int mapID) {
 }
 
 void MapManager::ShowNextMap() {
-    ShowMap((LaseNormalMapID + 1) % kNormalMaps);
+    ShowMap((LaseNormalMapID + 1) % Defines::ALL_MAPS);
 }
 
 void MapManager::ShowNowBossMap() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Signal.h"
 #include "foundation/util/Singleton.h"
@@ -30,17 +31,18 @@ public:
     void ShowNowBossMap();
     void ShowPVPMap();
     // True from ShowMap until the new map is there.
-    bool IsChanging() const { return isChanging_; }
+    bool IsChanging() const { return nextMapID_.has_value(); }
 
 protected:
     void OnCreate() override;
 
 private:
+    void OnUpdate() override;
     void SwitchTo(int mapID);
 
     Ref<Node> MapTrans;
     std::map<int, Ref<MapTile>> Maps;
-    bool isChanging_ = false;
+    std::optional<int> nextMapID_;
 };
 
 }  // namespace twofold

@@ -45,7 +45,7 @@ void GameInfoNormal::OnMapChanged(MapTile& /*nowMap*/) {
     NowWave = 0;
     SpawnEnemies(level.EnemyLevel, level.EnemiesID);
     InitHeros();
-    wave_.MarchTo(WaveSpawn());
+    OnWaveEnd();
 
     BoardPort& board = *BoardPort::Ins();
     board.ShowFightBoss(level.IsNextMapBoss() && !IsFirstEnterLevel);
@@ -76,7 +76,7 @@ void GameInfoNormal::OnUpdate() {
 void GameInfoNormal::OnEnemyDied(Character& c) {
     CampaignWave::PayForKill(c);
     if (EnemyTeam.IsAnyAlive()) return;
-    if (++NowWave < AllWaves) return wave_.MarchTo(WaveSpawn());
+    if (++NowWave < AllWaves) return OnWaveEnd();
     for (const auto& hero : MyTeam.Members) hero->ai->SetPos(NowMap().EndPos);
 }
 

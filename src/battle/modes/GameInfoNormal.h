@@ -32,6 +32,8 @@ public:
 
 private:
     Cell WaveSpawn() const;
+    // Sends the heroes on to the wave that is due.
+    void OnWaveEnd() { wave_.MarchTo(WaveSpawn()); }
     void OnHeroInfoChanged();
 
     CampaignWave wave_{*this};

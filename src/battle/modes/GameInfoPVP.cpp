@@ -5,6 +5,7 @@
 #include "battle/hud/HUDBar.h"
 #include "battle/map/MapManager.h"
 #include "battle/map/MapTile.h"
+#include "client/config/Defines.h"
 #include "client/core/Client.h"
 #include "client/game/HeroInfo.h"
 #include "client/pvp/PVPModule.h"
@@ -13,7 +14,7 @@
 namespace twofold {
 namespace {
 
-constexpr float kTimeLimit = 120;
+constexpr float kTimeLimit = Defines::PVPTime;
 
 PVPModule& Ladder() {
     return *Client::Ins()->PVP;

@@ -7,6 +7,7 @@
 #include "client/core/AsyncExt.h"
 #include "client/core/ClientSetup.h"
 #include "client/core/EventModule.h"
+#include "client/core/SaveAlarm.h"
 #include "client/core/Utility.h"
 #include "client/equip/BagModule.h"
 #include "client/equip/EquipModule.h"
@@ -48,6 +49,7 @@ Client* Client::Create() {
     Scenes::Keep(node);
     node->Attach(std::move(client));
     node->AddComponent<Utility>();
+    node->AddComponent<SaveAlarm>();
     return instance;
 }
 

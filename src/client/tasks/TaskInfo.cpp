@@ -1,5 +1,6 @@
 #include "client/tasks/TaskInfo.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -120,7 +121,13 @@ MainTaskInfo::MainTaskInfo(const TaskData* data, TaskModule& module)
 
 int MainTaskInfo::Progress() const {
     const Client* client = Client::Ins();
-    return client->Battle().IsRunning() ? client->Game->NowMapLevel() - 1 : 0;
+    return client->Battle().IsRunning() ? std::max(client->Game->NowMapLevel() - 1, TaskInfo::Progress()) : 0;
+}
+
+void MainTaskInfo::UpdateTask(int /*value*/) {
+    // The campaign starts over soon after its last boss, which must not take back a reward that is still waiting.
+    if (IsCompleted()) SetProgress(Data->Goal);
+    RefreshMarks();
 }
 
 void MainTaskInfo::InitData() {

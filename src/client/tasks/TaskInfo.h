@@ -52,9 +52,9 @@ class MainTaskInfo : public TaskInfo {
 public:
     MainTaskInfo(const TaskData* data, TaskModule& module);
 
-    // The last level passed; 0 until the battle is there.
+    // The last level passed, and never less than the goal once that was reached; 0 until the battle is there.
     int Progress() const override;
-    void UpdateTask(int /*value*/) override { RefreshMarks(); }
+    void UpdateTask(int value) override;
     void InitData() override;
     void Reset() override {}
     void RefreshMarks() override;

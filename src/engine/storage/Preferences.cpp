@@ -88,6 +88,10 @@ bool Preferences::Commit() {
     return true;
 }
 
+bool Preferences::IsFailing() {
+    return store.failing;
+}
+
 void Preferences::DropUncommitted() {
     store.changes.clear();
 }

@@ -25,6 +25,8 @@ public:
     static void Open(const std::string& dataDir);
     // False when the changes could not be written. They are kept, and the next commit tries again.
     static bool Commit();
+    // True from a commit that could not be written until one succeeds.
+    static bool IsFailing();
     // Forgets what was changed since the last successful commit.
     static void DropUncommitted();
     // Commits, releases the folder and leaves an empty store in memory. False when the commit failed.

@@ -111,6 +111,15 @@ TEST_F(TaskModuleTest, MainTasksFollowTheCampaignOnceTheBattleIsThere) {
     EXPECT_EQ(Task().MainTaskInfos[0]->Data->Goal, 1008);
 }
 
+TEST_F(TaskModuleTest, AReachedMainTaskStaysClaimableWhenTheCampaignStartsOver) {
+    Game().SetNowMapLevel(1005);
+    GameModule::MapLevelUp.Trigger();
+    Game().SetNowMapLevel(MapData::kFirstMapID);
+    Restart();
+    EXPECT_TRUE(Task().MainTaskInfos.at(0)->GetReward());
+    EXPECT_FALSE(Task().MainTaskInfos.at(1)->GetReward());
+}
+
 TEST_F(TaskModuleTest, BoxesOpenAtTheirGoalButLightUpOnlyOnTheExactTotal) {
     Player().AddActivityPoints(10);
     Player().AddActivityPoints(25);

@@ -1,16 +1,17 @@
 #include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/storage/Files.h"
 #include "support/engine/ErrorOf.h"
+#include "support/engine/FullDisk.h"
 #include "support/engine/TestPaths.h"
 
 namespace twofold {
@@ -121,14 +122,9 @@ TEST_F(PreferencesTest, ASecondCopyOfTheGameIsKeptOut) {
 TEST_F(PreferencesTest, ACommitOnAFullDiskIsKeptAndTriedAgain) {
     const std::string large(100000, 'x');
     Preferences::SetString("bag", large);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{large.size() / 2, roomy.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<FullDisk> disk(large.size() / 2);
     const bool committed = Preferences::Commit();
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
+    disk.reset();
 
     EXPECT_FALSE(committed);
     EXPECT_EQ(Preferences::GetString("bag"), large);
