@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Element.h"
 #include "foundation/json/Json.h"
 #include "foundation/localization/Culture.h"
 #include "pack/TextTables.h"
@@ -136,6 +137,29 @@ TEST(GameTables, AMissingRowOrColumnIsRefused) {
     EXPECT_THAT(refusal("Transfer", without("5210")), HasSubstr("2 paths of 10 levels"));
     EXPECT_EQ(refusal("Map", [](Csv& csv) { csv.columns.back() += "s"; }),
               "Map.csv:1: needs exactly one column Offine");
+}
+
+TEST(GameTables, ASkillTemplateThatCannotWorkIsRefused) {
+    const GameTables tables(ReadTable);
+    // Stands in for the Archer's arrow.
+    const auto check = [&](const std::string& parts) {
+        CheckSkillTemplates(tables, [&](const std::string& path) {
+            const bool isArrow = path == "Skills/Skill201";
+            return Element::Parse({path, "Skill.xml", "<node>" + (isArrow ? parts : "<SkillBase/>") + "</node>"});
+        });
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "needs a SkillBase"},
+        {R"(<SkillBase ArgTypes="Time"/>)", "Skill.xml:1: Time does not work in argument slot 0"},
+        {R"(<SkillBase ArgTypes="Attack|Time"/>)", "Param1 is empty"},
+        {R"(<SkillBase/><SkillAffectDamageTime Interval="0"/>)", "Interval must be positive"},
+        {R"(<SkillBase/><SkillAffectAddAttackRate/>)", "haste needs"},
+        {R"(<SkillBase/><SkillConditionSlot speed="20"/><SkillAffectDamageTimes/>)", "a homing shot ends"},
+        {R"(<SkillBase AutoDespawnTime="0.1"/><SkillConditionSlot speed="20"/>)", "flies only 2 cells"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_THAT([&] { check(refused.first); }, ThrowsMessage<ContentError>(HasSubstr(refused.second)));
+    }
 }
 
 TEST(GameTables, TextsQuoteTheirRowInTheLanguagesOwnNumbers) {

@@ -6,6 +6,8 @@
 // ships. Each check throws a ContentError at the first fault.
 namespace twofold {
 
+struct Element;
+
 constexpr int kProfessions = 5;
 constexpr int kTopHeroLevel = 50;
 constexpr int kFirstMap = 1001;
@@ -25,5 +27,10 @@ void CheckHeroTables(const GameTables& tables);
 void CheckFightTables(const GameTables& tables);
 // Equipment, lottery, tasks and ladder. Relies on the campaign being sound.
 void CheckRewardTables(const GameTables& tables);
+
+// Gives the root of the template with that resource path.
+using TemplateReader = std::function<Element(const std::string& path)>;
+// What the skills' templates and their rows must agree on. Relies on the heroes' tables being sound.
+void CheckSkillTemplates(const GameTables& tables, const TemplateReader& read);
 
 }  // namespace twofold
