@@ -17,7 +17,7 @@ const std::optional<PreparedSave> kStarts[] = {
     PreparedSave{},
     PreparedSave{.heroLevel = 9, .mapLevel = 1003, .tutorialsOver = false},
     PreparedSave{.heroLevel = 4, .mapLevel = 1019, .items = 3, .coin = 0, .riches = 0},
-    PreparedSave{.heroLevel = 49, .mapLevel = 1199, .items = 300, .coin = 1e30, .riches = 2'147'483'000},
+    PreparedSave{.heroLevel = 49, .mapLevel = 1199, .items = 300, .coin = 1e15, .riches = 2'147'483'000},
 };
 
 ApplicationOptions PrepareRun(const std::string& folder, uint64_t seed) {

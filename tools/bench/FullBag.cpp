@@ -37,7 +37,8 @@ TWOFOLD_MEASUREMENT(FullBag) {
     const auto longestFrameAfterTap = [&](const std::string& path) {
         frames = {};
         game.Tap(path);
-        game.Wait(1);
+        // Long enough for the next commit, which tidies up after a large one.
+        game.Wait(10);
         return frames.Most();
     };
 

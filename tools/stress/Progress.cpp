@@ -76,7 +76,10 @@ std::string DescribeProgress() {
     const Client& client = *Client::Ins();
     Description out;
     DescribePlayer(out, *client.Player);
-    out.Add("map={} dungeon={}", client.Game->NowMapLevel(), client.PVE->NowPveMapData->LevelID);
+    // A boss fight that was cut short is not taken up again: the team goes back to the map before it.
+    const MapData& map = *client.Game->NowMapData();
+    out.Add("map={} dungeon={}", map.MapID - (map.MapType == MapType::Boss ? 1 : 0),
+            client.PVE->NowPveMapData->LevelID);
     out.Add("ladderScore={} ladderFights={}", client.PVP->MySocre(), client.PVP->AllPVPTimes());
     for (const auto& hero : client.Game->HeroInfos) DescribeHero(out, *hero);
     DescribeCardsAndBag(out, client);

@@ -1,12 +1,11 @@
 #include "engine/assets/Assets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace twofold {
 namespace {
@@ -58,11 +57,9 @@ std::vector<std::string> Assets::List(const AssetKind& kind) {
 std::optional<std::string> Assets::ReadFile(std::string_view file) {
     const auto location = Locate(file);
     if (!location) return std::nullopt;
-    std::ifstream stream(*location, std::ios::binary);
-    if (!stream) throw ContentError(std::string(file), 0, "cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    auto bytes = Files::TryRead(*location);
+    if (!bytes) throw ContentError(std::string(file), 0, "cannot be read");
+    return bytes;
 }
 
 std::optional<std::string> Assets::Locate(std::string_view file) {

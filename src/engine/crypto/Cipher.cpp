@@ -44,8 +44,16 @@ std::string Run(const EVP_CIPHER* cipher, Direction direction, Padding padding, 
     return output;
 }
 
+const EVP_CIPHER* Fetch(const char* name) {
+    const EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    if (!cipher) throw CryptoError(fmt::format("{} is not available", name));
+    return cipher;
+}
+
 std::string RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view iv) {
-    for (const EVP_CIPHER* cipher : {EVP_aes_128_cbc(), EVP_aes_192_cbc(), EVP_aes_256_cbc()}) {
+    // Fetched once: for a saved value, looking the algorithm up takes longer than running it.
+    static const EVP_CIPHER* const ciphers[] = {Fetch("AES-128-CBC"), Fetch("AES-192-CBC"), Fetch("AES-256-CBC")};
+    for (const EVP_CIPHER* cipher : ciphers) {
         if (EVP_CIPHER_get_key_length(cipher) == std::ssize(key))
             return Run(cipher, direction, Padding::None, input, key, iv);
     }

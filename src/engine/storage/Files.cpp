@@ -29,6 +29,8 @@ void Check(std::error_code error, std::string_view action, const std::string& pa
 std::error_code ReadInto(std::string& bytes, const std::string& path) {
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file) return LastError();
+    std::error_code unknown;
+    if (const auto size = fs::file_size(path, unknown); !unknown) bytes.reserve(size);
     char chunk[kChunkSize];
     while (const size_t count = std::fread(chunk, 1, kChunkSize, file.get())) bytes.append(chunk, count);
     return std::ferror(file.get()) ? LastError() : std::error_code();

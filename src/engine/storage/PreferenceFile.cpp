@@ -15,6 +15,7 @@ namespace twofold {
 namespace {
 
 constexpr off_t kSmallestDatabase = 512;
+constexpr int kMostJournalPages = 1000;
 
 // SQLite would take a stump of a file for a new database and write over it.
 bool IsStump(const std::string& path) {
@@ -88,6 +89,15 @@ PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceMap& values
     Execute("PRAGMA synchronous = NORMAL");
     // Room (in KiB) for all of a large save, so that a commit of thousands of changes writes each page only once.
     Execute("PRAGMA cache_size = -32768");
+    // Wiping what is replaced would only add pages to write.
+    Execute("PRAGMA secure_delete = OFF");
+    sqlite3_wal_hook(
+        database,
+        [](void* journalPages, sqlite3*, const char*, int pages) {
+            *static_cast<int*>(journalPages) = pages;
+            return SQLITE_OK;
+        },
+        &journalPages_);
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     values = std::move(stored);
 }
@@ -103,6 +113,8 @@ PreferenceMap PreferenceFile::ReadAll() {
 }
 
 void PreferenceFile::Write(const PreferenceMap& changes) {
+    // SQLite would fold the journal in at the end of the commit that filled it, making the longest frames longer still.
+    if (journalPages_ >= kMostJournalPages) sqlite3_wal_checkpoint(database_.get(), nullptr);
     try {
         Execute("BEGIN IMMEDIATE");
         const Statement put =

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
@@ -13,7 +14,11 @@ namespace twofold {
 
 // The empty alternative stands for a key that is missing or was removed.
 using PreferenceValue = std::variant<std::monostate, int64_t, double, std::string>;
-using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+struct PreferenceKeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+using PreferenceMap = std::unordered_map<std::string, PreferenceValue, PreferenceKeyHash, std::equal_to<>>;
 
 inline bool IsMissing(const PreferenceValue& value) {
     return std::holds_alternative<std::monostate>(value);
@@ -51,6 +56,7 @@ private:
     [[noreturn]] void FailAsDamaged(const std::string& reason) const;
 
     std::string path_;
+    int journalPages_ = 0;
     FolderLock lock_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

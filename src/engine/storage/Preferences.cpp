@@ -84,7 +84,8 @@ bool Preferences::Commit() {
     if (store.changes.empty()) return true;
     if (store.file && !WriteChanges()) return false;
     for (auto& [key, value] : store.changes) store.committed[key] = std::move(value);
-    store.changes.clear();
+    // Not `clear`, which would wipe the buckets of the largest commit ever at each later one.
+    store.changes = PreferenceMap();
     return true;
 }
 

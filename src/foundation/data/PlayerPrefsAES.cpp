@@ -22,7 +22,7 @@ std::string NumberText(std::string_view key) {
 }  // namespace
 
 void PlayerPrefsAES::SetString(std::string_view key, std::string_view value) {
-    Preferences::SetString(MD5Util::GetMD5(key), AESUtil::DefaultEncrypt(value));
+    Preferences::SetString(MD5Util::GetMD5(key), value.empty() ? "" : AESUtil::DefaultEncrypt(value));
 }
 void PlayerPrefsAES::SetInt(std::string_view key, int value) {
     SetString(key, ToInvariantText(value));
