@@ -23,6 +23,8 @@ public:
     // Flies at least `min` and fewer than `max` coins from a position on the canvas to the gold counter.
     virtual void FlyCoins(Vec2 /*from*/, int /*min*/, int /*max*/) {}
     virtual void RefreshTasks() {}
+    // Whether a page covers the lower half of the screen.
+    virtual bool IsPageOpen() const { return false; }
 };
 
 }  // namespace twofold

@@ -159,7 +159,9 @@ void CharacterHealth::ShowDamageHUD(DamageType damageType, int damage) {
 }
 
 void CharacterHealth::SpawnHUDText(const TemplatePtr& model, std::string str) {
-    GameManager::Ins()->HUDPool->Spawn(model)->GetComponent<HUDText>()->Init(c->figure->Overhead(), std::move(str));
+    const bool isOnMyTeam = GameManager::GameInfo && c->MyTeam == &GameManager::GameInfo->MyTeam;
+    HUDText* label = GameManager::Ins()->HUDPool->Spawn(model)->GetComponent<HUDText>();
+    label->Init(c->figure->Overhead(), std::move(str), isOnMyTeam);
 }
 
 void CharacterHealth::OnEnable() {

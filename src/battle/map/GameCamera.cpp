@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "battle/BoardPort.h"
 #include "battle/GameManager.h"
 #include "battle/fighters/CharacterFigure.h"
 #include "battle/fighters/CharacterHealth.h"
@@ -20,6 +21,8 @@ void GameCamera::Bind(Binder& bind) {
     bind.Field("follow", follow_);
     bind.Field("focus", focus_);
     bind.Required("reach", reach_);
+    bind.Field("marchShift", marchShift_);
+    bind.Field("noPageShift", noPageShift_);
 }
 
 void GameCamera::OnCreate() {
@@ -66,12 +69,17 @@ void GameCamera::OnUpdate() {
 void GameCamera::Frame() {
     const Vec2 lead = leader_->figure->Spot();
     Rect fight{lead, lead};
+    bool isFoeNear = false;
     for (const Character* fighter : GameManager::GameInfo->AllCharacters) {
         if (!fighter->health->IsAlive() || !fighter->IsWithin(lead, reach_)) continue;
         const Vec2 spot = fighter->figure->Spot();
         fight = {glm::min(fight.min, spot), glm::max(fight.max, spot)};
+        isFoeNear |= fighter->MyTeam != leader_->MyTeam;
     }
-    focus_->SetPosition(fight.Center());
+    Vec2 focus = fight.Center();
+    if (!isFoeNear) focus += marchShift_;
+    if (!BoardPort::Ins()->IsPageOpen()) focus += noPageShift_;
+    focus_->SetPosition(focus);
 }
 
 }  // namespace twofold

@@ -34,6 +34,9 @@ private:
     Ref<Node> focus_;
     // Fighters further than this from the leader are left out of the frame.
     float reach_ = 0;
+    // Where it looks, from the middle of the fight: ahead while no foe is near, and up while no page is open.
+    Vec2 marchShift_{};
+    Vec2 noPageShift_{};
     Ref<Character> leader_;
     bool isHeld_ = false;
 };

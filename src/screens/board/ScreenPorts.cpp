@@ -74,4 +74,9 @@ void ScreenBoard::RefreshTasks() {
     if (IPage* tasks = board ? board->Page(PageType::Task) : nullptr) tasks->Refresh();
 }
 
+bool ScreenBoard::IsPageOpen() const {
+    const GameBoard* board = GameBoard::Ins();
+    return board && board->GetNode()->IsActive() && board->CurPageType != PageType::None;
+}
+
 }  // namespace twofold

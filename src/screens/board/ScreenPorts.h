@@ -33,6 +33,7 @@ public:
     void EnterOtherMode(bool isEnter) override;
     void FlyCoins(Vec2 from, int min, int max) override;
     void RefreshTasks() override;
+    bool IsPageOpen() const override;
 };
 
 }  // namespace twofold
