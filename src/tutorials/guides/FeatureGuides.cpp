@@ -4,6 +4,7 @@
 #include "client/game/GameModule.h"
 #include "client/ports/BattlePort.h"
 #include "screens/board/GameBoard.h"
+#include "screens/dialogs/lottery/LotteryDialog.h"
 
 namespace twofold {
 namespace {
@@ -56,6 +57,10 @@ Routine PrizeGuide::Script(int step) {
     }
     co_await Seconds(kPause);
     co_await Ask(kDrawTen);
+}
+
+void PrizeGuide::OnEnded() {
+    if (LotteryDialog* dialog = LotteryDialog::Ins()) dialog->ReFreshIcon();
 }
 
 bool PVEGuide::IsDue() const {

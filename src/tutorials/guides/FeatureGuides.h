@@ -13,6 +13,7 @@ public:
 
 private:
     Routine Script(int step) override;
+    void OnEnded() override;
 };
 
 // The dungeon; offered at every map change of the campaign.

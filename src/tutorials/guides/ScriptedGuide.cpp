@@ -60,6 +60,7 @@ Routine ScriptedGuide::Run() {
     }
     Release();
     SetIsEnd(true);
+    OnEnded();
 
     const GuideModule& guides = *Client::Ins()->Guide;
     BaseGuide* next = Next(guides);

@@ -34,6 +34,8 @@ protected:
     virtual Routine Script(int step) = 0;
     // What else must hold for the guide to start.
     virtual bool IsDue() const { return true; }
+    // Puts back what a screen changed for the guide's sake, however the script ended.
+    virtual void OnEnded() {}
     // The guide that follows this one in the main chain.
     virtual BaseGuide* Next(const GuideModule& /*guides*/) const { return nullptr; }
 
