@@ -3,6 +3,7 @@
 #include "client/compose/ComposeModule.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
@@ -95,6 +96,9 @@ TWOFOLD_MEASUREMENT(Dialogs) {
     int framesLeft = 0;
     const auto frame = [&](Engine& engine) {
         const double milliseconds = DrawnFrame(engine, renderer);
+        // Showing every frame would take minutes without a graphics card; the first ones let its driver compile its
+        // shaders.
+        if (Clock::Frame() < kOpeningFrames) renderer.Present();
         const std::string dialog = TopDialogName();
         if (!dialog.empty() && longestFrames.emplace(dialog, 0).second) {
             opening = dialog;

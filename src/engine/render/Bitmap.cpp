@@ -118,13 +118,17 @@ void Bitmap::MakeGrey() {
 }
 
 void Bitmap::SpreadColorOutward() {
+    // Whether a column has any colour in the rows around this one, from the column left of the picture on.
+    std::vector<std::uint8_t> inked(width_ + 2);
     for (int y = 0; y < height_; ++y) {
+        const Pixel* const rows[] = {&At(0, std::max(y - 1, 0)), &At(0, y), &At(0, std::min(y + 1, height_ - 1))};
+        for (int x = 0; x < width_; ++x) inked[x + 1] = rows[0][x].a | rows[1][x].a | rows[2][x].a;
         for (int x = 0; x < width_; ++x) {
-            if (At(x, y).a != 0) continue;
+            if (rows[1][x].a != 0 || (inked[x] | inked[x + 1] | inked[x + 2]) == 0) continue;
             Pixel strongest;
-            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height_ - 1); ++nearY) {
+            for (const Pixel* row : rows) {
                 for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width_ - 1); ++nearX) {
-                    if (At(nearX, nearY).a > strongest.a) strongest = At(nearX, nearY);
+                    if (row[nearX].a > strongest.a) strongest = row[nearX];
                 }
             }
             At(x, y) = {strongest.r, strongest.g, strongest.b, 0};

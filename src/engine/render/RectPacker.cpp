@@ -1,5 +1,8 @@
 #include "engine/render/RectPacker.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace twofold {
 namespace {
 
@@ -9,29 +12,53 @@ constexpr int kThinnestSpace = 4;
 }  // namespace
 
 std::optional<Cell> RectPacker::Reserve(Cell size) {
-    Space* smallest = nullptr;
-    for (Space& space : free_) {
+    // Filling from one side keeps the other in large pieces.
+    const Space* first = nullptr;
+    for (const Space& space : free_) {
         const bool fits = space.size.x >= size.x && space.size.y >= size.y;
-        if (fits && (!smallest || space.Area() < smallest->Area())) smallest = &space;
+        if (fits && (!first || space.corner.y < first->corner.y)) first = &space;
     }
-    if (!smallest) return std::nullopt;
-    const Space used = *smallest;
-    *smallest = free_.back();
-    free_.pop_back();
+    if (!first) return std::nullopt;
+    const Cell corner = first->corner;
+    ReserveAt(corner, size);
+    return corner;
+}
 
-    // What is left is an L, cut in two so that the larger of its arms gets the corner.
-    const Cell rest = used.size - size;
-    Space beside{used.corner + Cell(size.x, 0), {rest.x, size.y}};
-    Space below{used.corner + Cell(0, size.y), {size.x, rest.y}};
-    if (beside.Area() > below.Area()) {
-        beside.size.y = used.size.y;
-    } else {
-        below.size.x = used.size.x;
+void RectPacker::ReserveAt(Cell corner, Cell size) {
+    const Cell end = corner + size;
+    const auto touched = std::ranges::partition(free_, [&](const Space& space) {
+        const Cell spaceEnd = space.corner + space.size;
+        return spaceEnd.x <= corner.x || spaceEnd.y <= corner.y || space.corner.x >= end.x || space.corner.y >= end.y;
+    });
+    const std::vector<Space> spaces(touched.begin(), touched.end());
+    free_.erase(touched.begin(), touched.end());
+    for (const Space& space : spaces) CutOut(space, corner, end);
+}
+
+// Slices strips off the space until only the hole is left. The largest goes first, so that large pictures still fit.
+void RectPacker::CutOut(Space space, Cell holeCorner, Cell holeEnd) {
+    while (true) {
+        Space largest{};
+        Space rest{};
+        for (int axis = 0; axis < 2; ++axis) {
+            const auto before = space.SplitAt(axis, holeCorner[axis]);
+            const auto after = space.SplitAt(axis, holeEnd[axis]);
+            if (before.first.Area() > largest.Area()) std::tie(largest, rest) = before;
+            if (after.second.Area() > largest.Area()) std::tie(rest, largest) = after;
+        }
+        if (largest.Area() == 0) return;
+        if (std::min(largest.size.x, largest.size.y) >= kThinnestSpace) free_.push_back(largest);
+        space = rest;
     }
-    for (const Space& space : {beside, below}) {
-        if (std::min(space.size.x, space.size.y) >= kThinnestSpace) free_.push_back(space);
-    }
-    return used.corner;
+}
+
+std::pair<RectPacker::Space, RectPacker::Space> RectPacker::Space::SplitAt(int axis, int line) const {
+    Space first = *this;
+    Space second = *this;
+    first.size[axis] = std::clamp(line - corner[axis], 0, size[axis]);
+    second.corner[axis] += first.size[axis];
+    second.size[axis] -= first.size[axis];
+    return {first, second};
 }
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,13 +15,18 @@ public:
 
     // The corner of a rectangle of that size which overlaps no earlier one; nothing when there is no room for it.
     std::optional<Cell> Reserve(Cell size);
+    // Reserves that very rectangle.
+    void ReserveAt(Cell corner, Cell size);
 
 private:
     struct Space {
         Cell corner, size;
 
         int Area() const { return size.x * size.y; }
+        std::pair<Space, Space> SplitAt(int axis, int line) const;
     };
+
+    void CutOut(Space space, Cell holeCorner, Cell holeEnd);
 
     std::vector<Space> free_;
 };

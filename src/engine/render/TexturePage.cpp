@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <stdexcept>
 
 #include "engine/render/QuadBatch.h"
@@ -14,8 +15,10 @@ namespace {
 
 constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 4096;
-// Filling up again this soon means that what is on screen does not fit.
 constexpr int kCrowdedFrames = 120;
+constexpr int kRecentFrames = 30;
+constexpr float kMostShareInUse = 0.6f;
+constexpr int kPlaceStep = 128;
 constexpr float kGlyphStepsPerPixel = 8;
 constexpr float kLargestGlyph = 1000;
 
@@ -32,7 +35,7 @@ int LargestSide(SDL_Renderer* renderer) {
 }  // namespace
 
 TexturePage::TexturePage(SDL_Renderer* renderer, QuadBatch& batch)
-    : renderer_(renderer), batch_(batch), size_(kFirstSide, kFirstSide), framesSinceFull_(kCrowdedFrames) {
+    : renderer_(renderer), batch_(batch), size_(kFirstSide, kFirstSide) {
     Reset();
 }
 
@@ -56,20 +59,25 @@ void TexturePage::Clear() {
     packer_ = RectPacker(size_);
     sprites_.clear();
     glyphs_.clear();
-    const Rect white = Store(Bitmap(2, 2, {255, 255, 255, 255})).uv;
-    white_ = (white.min + white.max) * 0.5f;
+    white_ = Store(Bitmap(2, 2, {255, 255, 255, 255}));
+}
+
+const PageRegion* TexturePage::Find(Pictures& pictures, std::uint64_t key) {
+    const auto known = pictures.find(key);
+    if (known == pictures.end()) return nullptr;
+    known->second.lastFrame = frame_;
+    return &known->second.region;
 }
 
 PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height, bool grey) {
     const std::uint64_t key =
         std::uint64_t{sprite.Id()} << 32 | static_cast<std::uint64_t>(width << 16 | height << 1 | (grey ? 1 : 0));
-    if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
+    if (const PageRegion* known = Find(sprites_, key)) return *known;
 
     Bitmap picture = sprite.Rasterize(width, height);
     if (grey) picture.MakeGrey();
     picture.SpreadColorOutward();
-    const PageRegion region = Store(picture);
-    return sprites_[key] = region;
+    return sprites_.emplace(key, Store(picture)).first->second.region;
 }
 
 PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift) {
@@ -77,27 +85,23 @@ PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int 
     const std::uint64_t outlineSteps = GlyphSteps(outline);
     const std::uint64_t key = sizeSteps << 48 | outlineSteps << 32 | std::uint64_t{glyph.index} << 16 |
                               std::uint64_t{glyph.face} << 8 | static_cast<std::uint64_t>(shift);
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (const PageRegion* known = Find(glyphs_, key)) return *known;
 
     const GlyphPicture picture = Font::Shared().Draw(glyph, static_cast<float>(sizeSteps) / kGlyphStepsPerPixel,
                                                      static_cast<float>(outlineSteps) / kGlyphStepsPerPixel,
                                                      static_cast<float>(shift) / kGlyphShifts);
-    PageRegion region = Store(picture.bitmap);
-    region.offset = Vec2(picture.left, picture.top - picture.bitmap.Height());
-    return glyphs_[key] = region;
+    Picture stored = Store(picture.bitmap);
+    stored.region.offset = Vec2(picture.left, picture.top - picture.bitmap.Height());
+    return glyphs_.emplace(key, stored).first->second.region;
 }
 
-PageRegion TexturePage::Store(const Bitmap& picture) {
+TexturePage::Picture TexturePage::Store(const Bitmap& picture) {
     if (picture.Empty() || std::max(picture.Width(), picture.Height()) > kLargestPicture) return {};
     // The repeated edge is all that filtering can reach: no neighbour bleeds in, and tiles join without a seam.
     const Bitmap padded = picture.WithRepeatedEdge();
     const Cell size(padded.Width(), padded.Height());
-    std::optional<Cell> place = packer_.Reserve(size);
-    if (!place) {
-        MakeRoom();
-        place = packer_.Reserve(size);
-    }
-    const SDL_Rect target{place.value().x, place.value().y, padded.Width(), padded.Height()};
+    const Cell corner = Reserve(size);
+    const SDL_Rect target{corner.x, corner.y, size.x, size.y};
     SDL_UpdateTexture(texture_, &target, padded.Data(), padded.Pitch());
     ++picturesDrawn_;
 
@@ -105,18 +109,72 @@ PageRegion TexturePage::Store(const Bitmap& picture) {
     region.size = Vec2(picture.Width(), picture.Height());
     region.uv.min = Vec2(target.x + 1, target.y + 1 + picture.Height()) / Vec2(size_);
     region.uv.max = Vec2(target.x + 1 + picture.Width(), target.y + 1) / Vec2(size_);
-    return region;
+    return {region, corner, size, frame_};
 }
 
-void TexturePage::MakeRoom() {
+// What stays keeps its place, so it need not be drawn again.
+void TexturePage::DropUnused() {
+    packer_ = RectPacker(size_);
+    packer_.ReserveAt(white_.corner, white_.size);
+    for (Pictures* pictures : {&sprites_, &glyphs_}) {
+        std::erase_if(*pictures, [this](const auto& entry) { return entry.second.lastFrame + kRecentFrames < frame_; });
+        for (const auto& [key, picture] : *pictures) packer_.ReserveAt(picture.corner, picture.size);
+    }
+}
+
+Cell TexturePage::Reserve(Cell size) {
+    if (const auto corner = packer_.Reserve(size)) return *corner;
+    DropUnused();
+    if (const auto corner = packer_.Reserve(size)) return *corner;
+
+    if (AreaTaken({0, 0}, size_) + size.x * size.y > kMostShareInUse * size_.x * size_.y) {
+        StartOver();
+        return packer_.Reserve(size).value();
+    }
+    const Cell corner = EmptiestPlace(size);
+    batch_.Flush();
+    for (Pictures* pictures : {&sprites_, &glyphs_}) {
+        std::erase_if(*pictures, [&](const auto& entry) { return entry.second.AreaWithin(corner, size) > 0; });
+    }
+    packer_.ReserveAt(corner, size);
+    return corner;
+}
+
+int TexturePage::Picture::AreaWithin(Cell otherCorner, Cell otherSize) const {
+    const Cell shared = glm::min(corner + size, otherCorner + otherSize) - glm::max(corner, otherCorner);
+    return std::max(shared.x, 0) * std::max(shared.y, 0);
+}
+
+int TexturePage::AreaTaken(Cell corner, Cell size) const {
+    int area = 0;
+    for (const Pictures* pictures : {&sprites_, &glyphs_}) {
+        for (const auto& [key, picture] : *pictures) area += picture.AreaWithin(corner, size);
+    }
+    return area;
+}
+
+// Searches from the far corner, and never as far as the white texel in the near one.
+Cell TexturePage::EmptiestPlace(Cell size) const {
+    Cell best = size_ - size;
+    int least = AreaTaken(best, size);
+    for (int y = size_.y - size.y; y >= white_.size.y; y -= kPlaceStep) {
+        for (int x = size_.x - size.x; x >= 0; x -= kPlaceStep) {
+            if (const int taken = AreaTaken({x, y}, size); taken < least)
+                std::tie(best, least) = std::pair(Cell(x, y), taken);
+        }
+    }
+    return best;
+}
+
+void TexturePage::StartOver() {
     batch_.Flush();
     int& shorterSide = size_.y < size_.x ? size_.y : size_.x;
-    if (framesSinceFull_ < kCrowdedFrames && shorterSide * 2 <= LargestSide(renderer_)) {
+    if (frame_ < crowdedUntil_ && shorterSide * 2 <= LargestSide(renderer_)) {
         shorterSide *= 2;
-        framesSinceFull_ = kCrowdedFrames;
+        crowdedUntil_ = 0;
         Reset();
     } else {
-        framesSinceFull_ = 0;
+        crowdedUntil_ = frame_ + kCrowdedFrames;
         Clear();
     }
 }

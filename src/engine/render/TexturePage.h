@@ -23,8 +23,8 @@ struct PageRegion {
 };
 
 // The texture that all sprites and glyphs share, so that a frame is one draw call. Pictures are put on it
-// when first drawn. When it is full it starts over, which drops whatever is no longer shown, and it grows
-// only if it fills again at once. Owned by the painter.
+// when first drawn. When it is full it drops those that have not been drawn of late, and then as few others as make
+// room. If most of it is in use it starts over instead, and grows if it then fills again at once. Owned by the painter.
 class TexturePage {
 public:
     static constexpr int kLargestPicture = 2040;
@@ -37,20 +37,36 @@ public:
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
-    void BeginFrame() { ++framesSinceFull_; }
+    void BeginFrame() { ++frame_; }
     // Forgets every picture, and replaces the texture, which a graphics driver may have lost.
     void Reset();
 
     // A region is good until the next of these calls.
     PageRegion SpriteRegion(const Sprite& sprite, int width, int height, bool grey);
     PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift);
-    Vec2 WhiteTexel() const { return white_; }
+    Vec2 WhiteTexel() const { return (white_.region.uv.min + white_.region.uv.max) * 0.5f; }
 
     int PicturesDrawn() const { return picturesDrawn_; }
 
 private:
-    PageRegion Store(const Bitmap& picture);
-    void MakeRoom();
+    struct Picture {
+        PageRegion region;
+        // What it takes of the page, with its edge.
+        Cell corner{0, 0}, size{0, 0};
+        std::int64_t lastFrame = 0;
+
+        int AreaWithin(Cell otherCorner, Cell otherSize) const;
+    };
+    using Pictures = std::unordered_map<std::uint64_t, Picture>;
+
+    const PageRegion* Find(Pictures& pictures, std::uint64_t key);
+    Picture Store(const Bitmap& picture);
+    Cell Reserve(Cell size);
+    void DropUnused();
+    // How much of that rectangle the pictures take, in pixels.
+    int AreaTaken(Cell corner, Cell size) const;
+    Cell EmptiestPlace(Cell size) const;
+    void StartOver();
     void Clear();
 
     SDL_Renderer* renderer_;
@@ -58,10 +74,12 @@ private:
     SDL_Texture* texture_ = nullptr;
     Cell size_;
     RectPacker packer_{size_};
-    std::unordered_map<std::uint64_t, PageRegion> sprites_;
-    std::unordered_map<std::uint64_t, PageRegion> glyphs_;
-    Vec2 white_{0, 0};
-    std::int64_t framesSinceFull_;
+    Pictures sprites_;
+    Pictures glyphs_;
+    Picture white_;
+    std::int64_t frame_ = 0;
+    // Starting over again before this frame means that what is on screen does not fit.
+    std::int64_t crowdedUntil_ = 0;
     int picturesDrawn_ = 0;
 };
 

@@ -159,6 +159,24 @@ TEST_F(RendererTest, AFullPageStartsOverWithoutSpoilingTheFrame) {
     EXPECT_EQ(At(70, 0), kBlue);
 }
 
+TEST_F(RendererTest, AFullPageKeepsWhatIsOnScreen) {
+    Node* canvas = Interface(R"(<image pos="-50 0" size="60 60" sprite="test/Frame"/>
+                                <image name="Passing" pos="360 0" size="700 700"/>)");
+    constexpr int kPassingPictures = 10;
+    constexpr int kFramesEach = 40;
+    renderer.Prepare();
+    const int before = renderer.PicturesDrawn();
+    for (int i = 0; i < kPassingPictures; ++i) {
+        const Pixel color = i % 2 == 0 ? kBlue : kRed;
+        canvas->Find("Passing")->GetComponent<Image>()->SetSprite(Sprite::FromPixels("Passing", Bitmap(1, 1, color)));
+        for (int frame = 0; frame < kFramesEach; ++frame) renderer.Prepare();
+        Shoot();
+        EXPECT_EQ(At(-50, 0), kGreen);
+        EXPECT_EQ(At(70, 0), color);
+    }
+    EXPECT_EQ(renderer.PicturesDrawn() - before, kPassingPictures);
+}
+
 TEST_F(RendererTest, CanvasAndCameraFollowTheScreen) {
     Node* canvas = Interface("");
     World("");
