@@ -1,7 +1,11 @@
 #include "battle/GameManager.h"
+#include "battle/fighters/CharacterFigure.h"
+#include "battle/fighters/Fighter.h"
+#include "battle/modes/GameInfoBase.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
 #include "client/player/PlayerModule.h"
+#include "engine/render/Camera.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModTip.h"
 #include "screens/board/GameBoard.h"
@@ -23,6 +27,18 @@ protected:
         return std::ranges::count(ModTip::Ins()->GetNode()->Children(), "Eff_Diamond(Clone)", &Node::Name);
     }
 };
+
+TEST_F(BoardTest, TheFightMovesUpToMakeRoomForAPage) {
+    const auto heroHeight = [this] {
+        game->Wait(2);
+        const Character* hero = GameManager::GameInfo->MyTeam.Members.front();
+        return hero->figure->Centre().y - Camera::Main()->GetNode()->Position().y;
+    };
+    LaunchPastTutorials();
+    const float withoutPage = heroHeight();
+    Tap(kMergeButton);
+    EXPECT_GT(heroHeight(), withoutPage + 1);
+}
 
 TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {
     LaunchPastTutorials();
