@@ -3,6 +3,7 @@
 #include <list>
 
 #include "bench/Bench.h"
+#include "engine/storage/Files.h"
 #include "stress/ChildProcess.h"
 #include "stress/KillTrial.h"
 #include "stress/Monkey.h"
@@ -20,8 +21,17 @@ const std::optional<PreparedSave> kStarts[] = {
     PreparedSave{.heroLevel = 49, .mapLevel = 1199, .items = 300, .coin = 1e15, .riches = 2'147'483'000},
 };
 
+// Shows the buttons that the shipped settings hide. With no service behind them, they lead down their roads of failure.
+constexpr const char* kEveryFeature = R"({"HostConfig": {
+    "SupportIAP": true, "SupportPay": true, "SupportQuit": true, "SupportShare": true, "SupportFeedback": true,
+    "SupportUserCenter": true, "SupportCDKey": true, "SupportMoreGame": true, "SupportQRCode": true}})";
+
 ApplicationOptions PrepareRun(const std::string& folder, uint64_t seed) {
-    const ApplicationOptions options = RepeatableRun(folder, seed);
+    ApplicationOptions options = RepeatableRun(folder, seed);
+    if (seed % 2 == 0) {
+        options.settingsFile = folder + ".json";
+        Files::Write(options.settingsFile, kEveryFeature);
+    }
     if (const auto& start = kStarts[seed % std::size(kStarts)]) start->Write(options);
     return options;
 }

@@ -24,13 +24,15 @@ constexpr int kActionsBetweenReturns = 500;
 // The way back may lead through a tutorial, which the monkey has to pass by chance.
 constexpr int kMostStepsBack = 1500;
 constexpr double kStepBackSeconds = 0.5;
-// A beaten team starts its map again, so even the weakest earns a coin within this time or has nothing to earn it on.
+// Even a weak team beats an enemy within this time.
 constexpr double kSecondsToEarn = 180;
 
 // Most actions follow one another before the screen has settled.
 constexpr int kMostFramesBetweenActions = 24;
 // Long enough for a video to end.
 constexpr float kLongestIdle = 8;
+// Left to chance, it would nearly always break these off and never see what follows them.
+constexpr const char* kThingsToSitThrough[] = {"Host/Video", "PVPMatchDialog(Clone)", "PVPFightBoard(Clone)"};
 constexpr double kClockShifts[] = {5, 700, 3600, 86400, 40 * 86400, -5, -3600, -86400, -40 * 86400};
 
 constexpr const char* kLanguages[] = {"en", "zh", "zh-TW", "es", "vi"};
@@ -38,9 +40,13 @@ constexpr Cell kScreens[] = {{540, 960}, {360, 840}, {800, 600}, {768, 1024}};
 constexpr const char* kModeNames[] = {"campaign", "boss fight", "ladder fight", "dungeon fight"};
 constexpr const char* kMergeButton = "BottomButtons/PageButton (2)";
 
+using Move = void (RandomHand::*)(Driver&);
+
+constexpr Move kWaysBack[] = {&RandomHand::Back, &RandomHand::Tap, &RandomHand::Drag};
+
 struct Gesture {
     int weight;
-    void (RandomHand::*make)(Driver&);
+    Move make;
 };
 
 constexpr Gesture kGestures[] = {
@@ -102,8 +108,8 @@ void Monkey::Play(int actions) {
 
 void Monkey::Act() {
     if (Input::Focus() && dice_.Range(0, 3) > 0) return hand_.Type(*game_);
-    // Otherwise it would hardly ever sit through a video, and never see what follows one.
-    if (Scenes::Find("Host/Video") && dice_.Range(0, 2) == 0) return game_->Wait(kLongestIdle);
+    const bool needsPatience = std::ranges::any_of(kThingsToSitThrough, Scenes::Find);
+    if (needsPatience && dice_.Range(0, 2) == 0) return game_->Wait(kLongestIdle);
 
     int roll = dice_.Range(0, kAllWeights);
     for (const Gesture& gesture : kGestures) {
@@ -154,8 +160,7 @@ void Monkey::ReturnToCampaign() {
     hand_.Note("set out for the campaign");
     for (int step = 0; !IsAtCampaign(); ++step) {
         if (step == kMostStepsBack) Fail("The campaign cannot be reached");
-        constexpr Gesture kWaysBack[] = {{1, &RandomHand::Back}, {1, &RandomHand::Tap}, {1, &RandomHand::Drag}};
-        (hand_.*AnyOf(kWaysBack, dice_).make)(*game_);
+        (hand_.*AnyOf(kWaysBack, dice_))(*game_);
         game_->Wait(kStepBackSeconds);
         Check();
     }

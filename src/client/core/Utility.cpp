@@ -20,6 +20,7 @@ namespace twofold {
 namespace {
 
 constexpr double kCheckTime = 1;
+constexpr float kTimerSaveSeconds = 10;
 
 constexpr std::pair<TemplatePtr Utility::*, const char*> kPreloads[] = {
     {&Utility::goComposeItem, "UI/ComposeItem"},
@@ -61,12 +62,22 @@ void Utility::OnUpdate() {
     client.Compose->Update();
     client.Game->Update();
     client.PVE->Update();
+    SaveTimersNowAndThen();
 
     const double now = Clock::UnscaledTime();
     if (now - lastUpdateTimer_ <= kCheckTime) return;
     lastUpdateTimer_ = now;
     CheckTimers();
     CheckUpdateTimers(now);
+}
+
+// Or a killed game would get back all the boost time that it has used since the purchase.
+void Utility::SaveTimersNowAndThen() {
+    sinceTimersSaved_ += Clock::Delta();
+    if (sinceTimersSaved_ < kTimerSaveSeconds) return;
+    sinceTimersSaved_ = 0;
+    Client::Ins()->Game->ToJsonValue();
+    Client::Ins()->Compose->SaveAutoComposeTime();
 }
 
 void Utility::OnPause(bool paused) {

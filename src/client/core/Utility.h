@@ -78,6 +78,7 @@ private:
         Signal<> func;
     };
 
+    void SaveTimersNowAndThen();
     void CheckTimers();
     void CheckUpdateTimers(double now);
 
@@ -85,6 +86,7 @@ private:
     std::map<std::int64_t, Signal<>> listTimer_;
     std::map<float, UpdateTimer> listUpdateTimer_;
     double lastUpdateTimer_ = 0;
+    float sinceTimersSaved_ = 0;
 };
 
 }  // namespace twofold

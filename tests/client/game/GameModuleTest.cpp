@@ -66,6 +66,14 @@ TEST_F(GameModuleTest, BoughtBoostsSurviveAKillAndASaveBeforeTheBattle) {
     EXPECT_EQ(battle->speed, 2);
 }
 
+TEST_F(GameModuleTest, AKillGivesBackNoMoreThanTenSecondsOfABoost) {
+    Game().AddSpeedTime(1);
+    RunFor(105);
+    Restart();
+    Game().RestoreBoosts();
+    EXPECT_NEAR(Game().DoubleSpeedTime(), 200, 5);
+}
+
 TEST_F(GameModuleTest, SkillPointsRecoverUpToTenAndOnlyOnce) {
     Player().SetSkillPoints(9);
     Game().SetRecoverTime(0);
