@@ -14,10 +14,14 @@ inline bool IsGrey(const Graphic* graphic) {
     return graphic->IsGrey();
 }
 
+inline void SetImagesGrey(const Node& node, bool grey) {
+    for (Image* image : node.GetComponentsInChildren<Image>()) image->SetGrey(grey);
+}
+
 // A disabled button takes no clicks, and every image on and below it is grey.
 inline void SetBtnDisableGrey(Button* button, bool enable) {
     button->SetInteractable(enable);
-    for (Image* image : button->GetNode()->GetComponentsInChildren<Image>()) image->SetGrey(!enable);
+    SetImagesGrey(*button->GetNode(), !enable);
 }
 
 }  // namespace twofold::UIGrey

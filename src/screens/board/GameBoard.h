@@ -9,7 +9,6 @@
 namespace twofold {
 
 class EquipInfo;
-class Hero;
 class Text;
 struct MapData;
 
@@ -105,7 +104,6 @@ private:
     Ref<Text> PotCount;
 
     bool isOffLineRewardDialogShow = false;
-    Ref<Hero> CurrentHero;
 };
 
 }  // namespace twofold

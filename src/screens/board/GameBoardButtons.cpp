@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
-#include "battle/fighters/Hero.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
 #include "client/guide/GuideModule.h"
@@ -14,11 +13,13 @@
 #include "screens/dialogs/boosts/DoubleDropDialog.h"
 #include "screens/dialogs/boosts/DoubleSpeedDialog.h"
 #include "screens/dialogs/boosts/SkillPointDialog.h"
+#include "screens/dialogs/daily/DailyActivityDialog.h"
 #include "screens/dialogs/lottery/LotteryDialog.h"
 #include "screens/dialogs/pve/PVEDialog.h"
 #include "screens/dialogs/pvp/PVPStartDialog.h"
 #include "screens/dialogs/settings/SettingDialog.h"
 #include "screens/dialogs/shop/ShopDialog.h"
+#include "screens/dialogs/transfer/TransferDialog.h"
 #include "screens/pages/bag/BagDialog.h"
 #include "services/bridge/NativeModule.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kDungeonMapLevel = 1010;
 constexpr size_t kFullTeam = 5;
-constexpr int kTransferLevel = 10;
 
 bool IsBossFight() {
     return Client::Ins()->Battle().Mode() == GameMode::Boss;
@@ -84,10 +84,9 @@ void GameBoard::BtnPVP() {
 }
 
 void GameBoard::OnTransferBtnClick() {
-    const auto ready = std::ranges::find_if(
-        Hero::HeroList, [](const Ref<Hero>& hero) { return hero->Info->Data->Lv >= kTransferLevel; });
-    if (ready == Hero::HeroList.end()) return Refuse("NO_HERO_LEVEL_TO_TEN");
-    CurrentHero = *ready;
+    const auto isReady = [](const auto& hero) { return hero->Data->Lv >= TransferDialog::kHeroLevel; };
+    if (std::ranges::none_of(Client::Ins()->Game->HeroInfos, isReady)) return Refuse("NO_HERO_LEVEL_TO_TEN");
+    TransferDialog::Show();
 }
 
 void GameBoard::BtnCardPage() {
@@ -114,7 +113,9 @@ void GameBoard::BtnSkillPoint() {
     SkillPointDialog::Show();
 }
 
-void GameBoard::BtnDaily() {}
+void GameBoard::BtnDaily() {
+    DailyActivityDialog::Show();
+}
 
 void GameBoard::BtnShop() {
     ShopDialog::Show();

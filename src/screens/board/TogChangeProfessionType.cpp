@@ -15,10 +15,14 @@ void TogChangeProfessionType::Select(const Node& page, twofold::ProfessionType t
     }
 }
 
-void TogChangeProfessionType::Bind(Binder& bind) {
+void TogChangeProfessionType::BindProfession(Binder& bind, twofold::ProfessionType& type) {
     using enum twofold::ProfessionType;
-    bind.Enum("ProfessionType", ProfessionType,
+    bind.Enum("ProfessionType", type,
               {{"Soldier", Soldier}, {"Arrow", Arrow}, {"Magic", Magic}, {"Pastor", Pastor}, {"Knight", Knight}});
+}
+
+void TogChangeProfessionType::Bind(Binder& bind) {
+    BindProfession(bind, ProfessionType);
     bind.Field("goSelect", goSelect);
     bind.Field("lock", lock_);
     bind.Field("portrait", portrait_);

@@ -12,6 +12,8 @@ class TogChangeProfessionType : public Component {
 public:
     // Marks the tab of that profession, and no other, among the tabs below `page`.
     static void Select(const Node& page, twofold::ProfessionType type);
+    // Reads the attribute "ProfessionType".
+    static void BindProfession(Binder& bind, twofold::ProfessionType& type);
 
     void Bind(Binder& bind) override;
     void SetState(bool flag);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/ui/UIBehaviour.h"
+#include "screens/dialogs/kit/RewardVideo.h"
+
+namespace twofold {
+
+class DailyActivityBox;
+class SimpleScroller;
+class Slider;
+class Text;
+
+// The day's activity tasks, and the bar of boxes that their points fill. One video a day doubles the points.
+class DailyActivityDialog : public SingleUiBehaviour<DailyActivityDialog> {
+public:
+    static void Show();
+
+    void Bind(Binder& bind) override;
+    void OnUIShow() override;
+    // Redraws the bar, the boxes and the list.
+    void InitPage();
+
+private:
+    void RefreshCompleteList();
+    void DoubleBtn();
+
+    std::vector<Ref<DailyActivityBox>> DailyActivityBoxs;
+    Ref<Slider> DailyActivitySlider;
+    Ref<Text> points_;
+    Ref<Node> DoubleBtnImage;
+    Ref<SimpleScroller> _simpleScroller;
+    RewardVideo video_{*this};
+};
+
+}  // namespace twofold

@@ -1,0 +1,78 @@
+#include "client/core/Client.h"
+#include "client/player/PlayerModule.h"
+#include "client/tasks/TaskInfo.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/localization/Format.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "foundation/ui/AudioManager.h"
+#include "foundation/ui/CommonTip.h"
+#include "foundation/ui/SimpleScroller.h"
+#include "foundation/util/ReplaceAll.h"
+#include "screens/dialogs/daily/DailyActivityDialog.h"
+
+namespace twofold {
+namespace {
+
+using LocalizedUtil::T;
+
+}  // namespace
+
+// One task in the daily activity dialog's list.
+class TaskActivityItem : public SimpleCellView<std::shared_ptr<ActivityTaskInfo>> {
+public:
+    void Bind(Binder& bind) override {
+        bind.Field("Des", Des);
+        bind.Field("Goal", Goal);
+        bind.Field("Reward", Reward);
+        bind.Field("BtnRewardText", BtnRewardText);
+        bind.Field("BtnRewardBG", BtnRewardBG);
+        bind.Required("doneSprite", doneSprite_);
+        bind.Required("openSprite", openSprite_);
+        bind.Action("BtnReward", &TaskActivityItem::BtnReward);
+    }
+
+    void UpdateCell(int /*index*/, const std::shared_ptr<ActivityTaskInfo>& task) override {
+        activityTaskInfo = task;
+        const int goal = task->Data->Goal;
+        const bool completed = task->IsCompleted();
+        Des->SetText(ReplaceAll(task->Data->Desc, "#", std::to_string(goal)));
+        Goal->SetText(completed ? T("UI_TASKITEM") : Format("({0}/{1})", task->Progress(), goal));
+        Reward->SetText(ToText(Points()));
+        BtnRewardText->SetText(T(!completed          ? "UI_TASKITEM_1"
+                                 : task->IsRewared() ? "HAVE_TO_RECEIVE"
+                                                     : "DAILY_ACTIVITY_REWARD"));
+        BtnRewardBG->SetSprite(completed ? doneSprite_ : openSprite_);
+        BtnRewardBG->SetGrey(task->IsRewared());
+    }
+
+private:
+    int Points() const {
+        const PlayerModule& player = *Client::Ins()->Player;
+        return player.IsDoubleBtnClicked() ? player.DoubleActivity() : activityTaskInfo->Data->Reward;
+    }
+
+    void BtnReward() {
+        if (activityTaskInfo->GetReward() && Client::Ins()->Player->AddActivityPoints(Points())) {
+            CommonTip::Show(T("GET_ACTIVITY_POINT", Points()));
+            AudioManager::PlaySfx("Audio/reward");
+        }
+        DailyActivityDialog::Ins()->InitPage();
+    }
+
+    Ref<Text> Des;
+    Ref<Text> Goal;
+    Ref<Text> Reward;
+    Ref<Text> BtnRewardText;
+    Ref<Image> BtnRewardBG;
+    SpritePtr doneSprite_;
+    SpritePtr openSprite_;
+
+    std::shared_ptr<ActivityTaskInfo> activityTaskInfo;
+};
+
+TWOFOLD_COMPONENT(TaskActivityItem);
+
+}  // namespace twofold

@@ -1,0 +1,217 @@
+#include "client/compose/ComposeModule.h"
+#include "client/skill/SkillInfo.h"
+#include "client/skill/SkillModule.h"
+#include "client/tasks/TaskModule.h"
+#include "client/transfer/TransferInfo.h"
+#include "foundation/ui/SimpleScroller.h"
+#include "support/scenarios/RewardScenario.h"
+
+namespace twofold {
+namespace {
+
+using LocalizedUtil::T;
+
+constexpr const char* kSkillButton = "BottomButtons/PageButton (4)";
+constexpr const char* kTaskButton = "BottomButtons/PageButton";
+constexpr const char* kRaise = "BG/SkillItem/Hero/GreenButton ";
+constexpr const char* kOffer = "BG/SkillItem/Hero/Offer";
+
+// Skills, tasks, daily activity and transfer.
+class TrainingTest : public RewardScenario {
+protected:
+    static SkillInfo& Slash() { return *Client::Ins()->Skill->DicSkillInfos.at(101); }
+    static HeroInfo& Soldier() { return *Game().GetMyHeroByType(ProfessionType::Soldier); }
+
+    static void RaiseToTen(HeroInfo& hero) {
+        while (hero.Level < 10) hero.HeroLvUp();
+    }
+    void Restart() {
+        Kill();
+        LaunchPastTutorials();
+    }
+};
+
+TEST_F(TrainingTest, SkillPointsBuyLevelsAndEachRankOnce) {
+    LaunchPastTutorials();
+    Tap(kSkillButton);
+    const struct {
+        int level, rank, points, levelAfter, rankAfter;
+    } cases[] = {{1, 0, 1, 2, 0},   {10, 0, 5, 11, 1}, {10, 1, 2, 11, 1},
+                 {19, 1, 2, 20, 1}, {50, 4, 0, 50, 4}, {49, 4, 4, 50, 4}};
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.level);
+        Slash().Level = step.level;
+        Slash().Rank = step.rank;
+        Player().SetSkillPoints(12);
+        Tap(kRaise);
+        EXPECT_EQ(Player().SkillPoints(), 12 - step.points);
+        EXPECT_EQ(std::pair(Slash().Level, Slash().Rank), std::pair(step.levelAfter, step.rankAfter));
+    }
+    EXPECT_EQ(TextOf("SkillSlider"), "8/10");
+    Tap("BG/SkillItem (1)/Hero/GreenButton ");
+    EXPECT_EQ(Player().SkillPoints(), 8) << "the hero is too low for its second skill";
+    Restart();
+    EXPECT_EQ(Slash().Level, 50);
+}
+
+TEST_F(TrainingTest, TheUpgradeDialogTakesDiamondsOrAVideo) {
+    LaunchPastTutorials();
+    Slash().Level = 7;
+    Player().SetDiamond(Slash().UpLevelCost());
+    Tap(kSkillButton);
+    Tap(kOffer);
+    for (int tries = 0; tries < 2; ++tries) Tap("Bottom/Cost");
+    EXPECT_EQ(std::pair(Slash().Level, Player().Diamond()), std::pair(8, 0));
+    WatchVideo(kVideoButton);
+    EXPECT_EQ(std::pair(Slash().Level, Slash().Rank), std::pair(10, 0));
+    WatchVideo(kVideoButton);
+    EXPECT_EQ(std::pair(Slash().Level, Slash().Rank), std::pair(10, 1));
+    EXPECT_EQ(TextOf(kRaise), T("SKILLITEM_REFRESHITEM_1", 2));
+}
+
+TEST_F(TrainingTest, AnAbsenceShortensTheWaitAndEarnsOnePointAtMost) {
+    LaunchPastTutorials();
+    Player().SetSkillPoints(0);
+    for (const auto& [away, points, wait] : {std::tuple(300, 0, 100), std::tuple(7200, 1, 600)}) {
+        Game().SetRecoverTime(400);
+        Quit();
+        Open();
+        game->MoveClock(away);
+        LaunchPastTutorials();
+        EXPECT_EQ(Player().SkillPoints(), points);
+        EXPECT_NEAR(Game().RecoverTime(), wait, 20);
+    }
+}
+
+TEST_F(TrainingTest, UnlockingOnTheSkillPageLeavesAnotherProfessionsGridAlone) {
+    LaunchWithCards({1002});
+    Tap(kSkillButton);
+    Tap("SkillPage/Tabs/Arrow");
+    WatchVideo("SkillPage/Locked/Unlock");
+    EXPECT_FALSE(IsShown("SkillPage/Locked"));
+    EXPECT_THAT(Grid(), testing::ElementsAre(2));
+    EXPECT_THAT(SavedCards(), testing::UnorderedElementsAre(1002, 2001));
+}
+
+TEST_F(TrainingTest, TasksPayOnceSinglyOrAllTogether) {
+    LaunchWithFullTeam();
+    const TaskModule& tasks = *Client::Ins()->Task;
+    Player().SetDiamond(0);
+    Tap(kTaskButton);
+    Tap("TaskItem(Clone)/RedIConButton");
+    int paid = tasks.MainTaskInfos[0]->Data->Reward;
+    EXPECT_EQ(Player().Diamond(), paid);
+
+    GameModule::SkillLevelUp.Trigger();
+    const int rest = tasks.MainTaskInfos[1]->Data->Reward + tasks.DailyTaskInfos[0]->Data->Reward;
+    Tap("Task/Bottom/OneKeyReward");
+    EXPECT_EQ(Toast(), T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", rest));
+    paid += rest;
+    for (const char* button : {"Task/Bottom/OneKeyReward", "TaskItem(Clone)/RedIConButton"}) {
+        Tap(button);
+        EXPECT_EQ(Toast(), T("UI_TASKITEM_2"));
+    }
+
+    Tap("TopToggle/Grade1");
+    game->Require("Task/Content/Content").GetComponent<SimpleScroller>()->ScrollTo(1000);
+    game->Wait(1);
+    WatchVideo("TaskItem(Clone)/WatchAD");
+    paid += tasks.DailyTaskInfos.back()->Data->Reward;
+    EXPECT_FALSE(IsShown("PageButton/Face/Icon/Dot"));
+    Restart();
+    EXPECT_EQ(Player().Diamond(), paid);
+}
+
+TEST_F(TrainingTest, ActivityPointsOpenABoxOnceAndDoubleOnce) {
+    LaunchPastTutorials();
+    GameModule::Arena.Trigger();
+    GameModule::Challenge.Trigger();
+    EXPECT_TRUE(IsShown("RightPage/Daily/Dot"));
+    Tap("RightPage/Daily");
+    Tap("TaskActivityItem(Clone)/Claim");
+    EXPECT_EQ(Player().ActivityPoints(), 5);
+    WatchVideo("Bottom/Double");
+    EXPECT_EQ(Player().ActivityPoints(), 10);
+    Tap("Bottom/Double");
+    EXPECT_FALSE(IsShown("Host/Video"));
+    for (int taps = 0; taps < 2; ++taps) Tap("TaskActivityItem(Clone)/Claim");
+    EXPECT_EQ(Player().ActivityPoints(), 20);
+
+    Player().SetActivityPoints(30);
+    const int diamonds = Player().Diamond() + Client::Ins()->Task->DailyBoxTaskInfos[1]->Data->Reward;
+    Tap("Points/Box2");
+    Tap("DailyBoxRewardDialog(Clone)/Content/OK");
+    Restart();
+    Tap("RightPage/Daily");
+    Tap("Points/Box2");
+    EXPECT_EQ(TextOf("DailyBoxShowDialog(Clone)/Content/State"), T("YOU_HAVE_RECEIVED_YOUR_REWARD"));
+    EXPECT_EQ(Player().Diamond(), diamonds);
+}
+
+TEST_F(TrainingTest, BadgesTrainOnePathAndThenTheOther) {
+    LaunchPastTutorials();
+    RaiseToTen(Soldier());
+    Player().SetWarriorBadges(0);
+    Tap("LeftPage/Transfer");
+    Tap("Content/Tip");
+    Tap("Path1/Add");
+    EXPECT_FALSE(Soldier().transferInfos[0]) << "a press without a badge must not fix the main path";
+    EXPECT_FALSE(IsShown("CommonTip(Clone)"));
+
+    Player().SetWarriorBadges(200);
+    Tap("Path2/Add");
+    Tap("Path1/Add");
+    game->Hold("Path2/Add", 0.7);
+    EXPECT_EQ(Player().WarriorBadges(), 199);
+    game->Hold("Path2/Add", 3.2);
+    EXPECT_EQ(Player().WarriorBadges(), 196);
+    while (Soldier().transferInfos[0]->AddExp() && !Soldier().transferInfos[0]->IsMaxLevel()) continue;
+    Tap("Path2/Add");
+    EXPECT_EQ(Toast(), T("MAX_LEVEL_NOT_CLICK"));
+    Tap("Path1/Add");
+
+    Restart();
+    ASSERT_TRUE(Soldier().transferInfos[1]);
+    EXPECT_EQ(Soldier().transferInfos[0]->TransferType, 2);
+    EXPECT_EQ(Soldier().transferInfos[1]->Exp(), 10);
+    Tap("LeftPage/Transfer");
+    EXPECT_FALSE(IsShown("Content/Tip"));
+}
+
+class TrainingLooksTest : public TrainingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TrainingLooksTest, NoTextSpills) {
+    language = GetParam();
+    LaunchWithFullTeam();
+    for (const auto& hero : Game().HeroInfos) RaiseToTen(*hero);
+    Player().SetSkillPoints(4);
+    Player().SetActivityPoints(30);
+    GameModule::Arena.Trigger();
+    const auto visit = [this](const std::string& button, const std::string& name) {
+        Tap(button);
+        Inspect(name);
+    };
+    visit(kTaskButton, "tasks");
+    visit("TopToggle/Grade1", "daily-tasks");
+    visit(kSkillButton, "skills");
+    visit(kOffer, "skill-offer");
+    game->Back();
+    visit("TopShow/Activity", "activity");
+    visit("Points/Box1", "box-opened");
+    game->Back();
+    visit("Points/Box4", "box-closed");
+    game->Back();
+    game->Back();
+    visit("LeftPage/Transfer", "transfer-tip");
+    Tap("Content/Tip");
+    for (const std::string tab : {"Soldier", "Arrow", "Magic", "Pastor", "Knight"}) {
+        Tap("TransferDialog(Clone)/Content/Tabs/" + tab);
+        visit("Path1/Add", "transfer-" + tab);
+    }
+    visit("Content/Rule", "transfer-rules");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrainingLooksTest, testing::Values("en", "zh", "zht", "es", "vi"));
+
+}  // namespace
+}  // namespace twofold
