@@ -66,6 +66,7 @@ void GuideTip::Bind(Binder& bind) {
     bind.Field("finger", finger);
     bind.Field("goFinger", goFinger);
     bind.Field("gesture", gesture_);
+    bind.Field("balloonArea", balloonArea_);
     bind.Field("balloonGap", balloonGap_);
     bind.Action("OnFingerClick", &GuideTip::OnFingerClick);
     bind.Action("OnSkipGuideClick", &GuideTip::OnSkipGuideClick);
@@ -133,7 +134,7 @@ void GuideTip::Arrange() {
         if (goFinger->IsActive()) keepOut = Enclosing(keepOut, goFinger->WorldRect());
     }
     const Rect wanted = Rect::Around(screen.Center() + balloonOffset_, Balloon().Size());
-    Balloon().SetPosition(BalloonPlace(wanted, {screen.min + gap, screen.max - gap}, keepOut));
+    Balloon().SetPosition(BalloonPlace(wanted, balloonArea_->WorldRect(), keepOut));
 }
 
 void GuideTip::PlaceFinger() {

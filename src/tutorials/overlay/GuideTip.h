@@ -61,7 +61,8 @@ private:
     bool isClicked = false;
 
     Vec2 balloonOffset_{};
-    // What the balloon leaves free towards the screen's edge and the target.
+    // Where the balloon may stand, and what it leaves free around the target.
+    Ref<Node> balloonArea_;
     float balloonGap_ = 0;
     // A control that pulses would otherwise push the balloon to and fro.
     Vec2 largestTargetSize_{};
