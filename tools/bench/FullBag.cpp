@@ -10,31 +10,28 @@ namespace {
 constexpr int kItems = 10'000;
 // The grade with the longest records. That all are of one grade makes its sale as large as can be.
 constexpr int kGrade = 4;
-constexpr int kStarts = 5;
+constexpr int kRounds = 5;
 
 double MillisecondsToStart(const ApplicationOptions& options) {
-    Samples starts;
-    for (int start = 0; start < kStarts; ++start) {
-        std::optional<PreparedGame> game;
-        starts.Time([&] { game.emplace(options); });
-    }
-    return starts.Median();
+    std::optional<PreparedGame> game;
+    return ProcessorMilliseconds([&] { game.emplace(options); });
 }
 
-}  // namespace
+// Each of these is the longest frame that follows the tap.
+struct Taps {
+    Samples loot;
+    Samples bag;
+    Samples sale;
+};
 
-TWOFOLD_MEASUREMENT(FullBag) {
-    const ApplicationOptions empty = Prepare({.items = 0});
-    const ApplicationOptions full = Prepare({.items = kItems, .itemGrade = kGrade});
-    Bench::Figure("10,000 items add to the start", MillisecondsToStart(full) - MillisecondsToStart(empty), "ms", 300);
-
-    PreparedGame game(full);
+void OpenAndSell(const ApplicationOptions& options, Taps& taps) {
+    PreparedGame game(options);
     game.ClearBoard();
     Renderer renderer;
     renderer.Prepare();
     Samples frames;
     game.SetFrame([&](Engine& engine) { frames.Add(DrawnFrame(engine, renderer)); });
-    const auto longestFrameAfterTap = [&](const std::string& path) {
+    const auto tap = [&](const std::string& path) {
         frames = {};
         game.Tap(path);
         // Long enough for the next commit, which tidies up after a large one.
@@ -42,13 +39,29 @@ TWOFOLD_MEASUREMENT(FullBag) {
         return frames.Most();
     };
 
-    Bench::Figure("opening the list of loot", longestFrameAfterTap("LeftPage/Bag"), "ms", 50);
+    taps.loot.Add(tap("LeftPage/Bag"));
     game.ClearBoard();
-    Bench::Figure("opening the bag", longestFrameAfterTap("BottomButtons/PageButton (1)"), "ms", 50);
-    longestFrameAfterTap(fmt::format("BagPage/Tabs/Grade{}", kGrade));
-    longestFrameAfterTap("BagPage/Bottom/Sell");
-    Bench::Figure("selling them all, with the save", longestFrameAfterTap("Confirm"), "ms", 50);
+    taps.bag.Add(tap("BottomButtons/PageButton (1)"));
+    tap(fmt::format("BagPage/Tabs/Grade{}", kGrade));
+    tap("BagPage/Bottom/Sell");
+    taps.sale.Add(tap("Confirm"));
     if (!Client::Ins()->Bag->Bags().empty()) throw std::runtime_error("The items were not sold");
+}
+
+}  // namespace
+
+TWOFOLD_MEASUREMENT(FullBag) {
+    Samples addedToStart;
+    Taps taps;
+    for (int round = 0; round < kRounds; ++round) {
+        const ApplicationOptions full = Prepare({.items = kItems, .itemGrade = kGrade});
+        addedToStart.Add(MillisecondsToStart(full) - MillisecondsToStart(Prepare({.items = 0})));
+        OpenAndSell(full, taps);
+    }
+    Bench::Figure("10,000 items add to the start, median", addedToStart.Median(), "ms", 300);
+    Bench::Figure("opening the list of loot, median", taps.loot.Median(), "ms", 50);
+    Bench::Figure("opening the bag, median", taps.bag.Median(), "ms", 50);
+    Bench::Figure("selling them all, with the save, median", taps.sale.Median(), "ms", 50);
 }
 
 }  // namespace twofold

@@ -109,7 +109,11 @@ TWOFOLD_MEASUREMENT(Dialogs) {
     };
     Monkey(Prepare({}), {.restarts = false, .frame = frame}).Play(kActions);
 
-    for (const auto& [dialog, milliseconds] : longestFrames) Bench::Figure(dialog, milliseconds, "ms", kLimit);
+    for (const auto& [dialog, milliseconds] : longestFrames) {
+        // These two are no dialogs: with them a fight begins, and loads its map and its music.
+        const bool startsFight = dialog.ends_with("FightBoard");
+        Bench::Figure(dialog, milliseconds, "ms", startsFight ? std::nullopt : std::optional(kLimit));
+    }
 }
 
 }  // namespace twofold

@@ -196,6 +196,7 @@ void Monkey::Check() {
     if (const auto broken = FindBrokenInvariant()) Fail(*broken);
 
     visited_.insert(kModeNames[static_cast<int>(Client::Ins()->Battle().Mode())]);
+    if (Client::Ins()->Guide->IsGuiding()) visited_.insert("a tutorial");
     if (std::string dialog = TopDialogName(); !dialog.empty()) visited_.insert(std::move(dialog));
 }
 

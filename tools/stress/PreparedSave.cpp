@@ -7,6 +7,7 @@
 #include "client/equip/EquipModule.h"
 #include "client/game/GameModule.h"
 #include "client/player/PlayerModule.h"
+#include "client/pvp/PVPModule.h"
 #include "drive/Driver.h"
 #include "drive/Launch.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,8 @@ constexpr double kFirstDay = 1710460800;
 constexpr int kStartHour = 12;
 constexpr double kSecondsPerHour = 3600;
 constexpr int kCardsPerProfession = 4;
+// Past the weak opponents that a newcomer meets, so that a fight can be lost.
+constexpr int kLadderFights = 40;
 
 void Recruit(ProfessionType profession, int level) {
     const Client& client = *Client::Ins();
@@ -51,6 +54,8 @@ void PreparedSave::Write(const ApplicationOptions& options) const {
         client.Equip->SaveEquip(
             client.Equip->DropEquip(itemLevel, itemGrade.value_or(0), itemGrade.value_or(EquipModule::kMaxGrade)));
     }
+
+    client.PVP->SetAllPVPTimes(kLadderFights);
 
     PlayerModule& player = *client.Player;
     player.SetCoin(coin);
