@@ -12,8 +12,13 @@ void HostSheet::Bind(Binder& bind) {
     bind.Action("Cancel", &HostSheet::Cancel);
 }
 
+// Or the key would close the dialog underneath, which is waiting for the answer.
+void HostSheet::OnCreate() {
+    Input::ReserveBackKey(this);
+}
+
 void HostSheet::OnUpdate() {
-    if (Input::TakeBackKey()) Cancel();
+    if (Input::TakeBackKey(this)) Cancel();
 }
 
 void HostSheet::Close(bool confirmed) {

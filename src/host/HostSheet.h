@@ -18,6 +18,7 @@ public:
     std::function<void(bool confirmed)> OnClosed;
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void Close(bool confirmed);
 };

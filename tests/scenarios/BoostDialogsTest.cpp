@@ -73,6 +73,18 @@ TEST_F(BoostDialogsTest, AVideoGrantsOnceAndClosesItsOwnDialog) {
     EXPECT_FALSE(ModMenu::Ins()->HasDialog());
 }
 
+TEST_F(BoostDialogsTest, TheBackKeyEndsAVideoAndLeavesItsDialog) {
+    LaunchPastTutorials();
+    Tap("CoinDiamond/Coin/Add");
+    Tap(kVideoButton);
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_FALSE(IsShown("Host/Video"));
+    EXPECT_TRUE(AddCoinDialog::Ins());
+    game->Back();
+    EXPECT_FALSE(AddCoinDialog::Ins());
+}
+
 TEST_F(BoostDialogsTest, AQuestionClosesBeforeItsActionAndIgnoresTheBackKey) {
     LaunchPastTutorials();
     CommonBtnIconDialog::Confirm("", "Go on?", WaitingDialog::Show);

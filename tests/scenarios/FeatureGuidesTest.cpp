@@ -65,6 +65,18 @@ TEST_P(EachLanguage, TheDungeonGuideLeadsThroughAFightAndItsCards) {
     EXPECT_TRUE(game->WaitUntil([] { return GameManager::Ins()->Mode == GameMode::Normal; }));
 }
 
+TEST_F(FeatureGuidesTest, TheDungeonGuideDoesNotCloseADialogUnderItsVideo) {
+    Prepare(5, 10, 1001);
+    LaunchUntilQuiet({"PVEGuide"});
+    Tap("RightPage/DoubleCoin");
+    Tap("Bottom/GreenIconButton");
+    Game().SetNowMapLevel(1010);
+    Guides().PveGuide->CheckGuide();
+    ASSERT_TRUE(game->WaitUntil([this] { return !IsShown("Host/Video"); }));
+    game->Frames(2);
+    EXPECT_GT(Game().DoubleCoinTime(), 0);
+}
+
 TEST_P(EachLanguage, TheFifthHeroStartsTheLadderGuideAndALossShowsTheBuff) {
     Prepare(3, 1, 1001);
     LaunchUntilQuiet({"PVPGuide", "PVPLoseGuide"});

@@ -54,6 +54,22 @@ TEST_F(TrainingTest, SkillPointsBuyLevelsAndEachRankOnce) {
     EXPECT_EQ(Slash().Level, 50);
 }
 
+TEST_F(TrainingTest, HoldingASkillShowsItsDetailsUntilRelease) {
+    LaunchPastTutorials();
+    Tap(kSkillButton);
+    int framesShown = 0;
+    game->SetFrame([&](Engine& engine) {
+        engine.Step(Driver::kFrame);
+        if (IsShown("SkillPage/Details") && ++framesShown == 5) Inspect("skill-details");
+    });
+    game->Hold("BG/SkillItem/Hero/Rank", 0.3);
+    EXPECT_EQ(framesShown, 0);
+    game->Hold("BG/SkillItem/Hero/Rank", 1);
+    EXPECT_NEAR(framesShown, 30, 4);
+    EXPECT_FALSE(IsShown("SkillPage/Details"));
+    game->SetFrame({});
+}
+
 TEST_F(TrainingTest, TheUpgradeDialogTakesDiamondsOrAVideo) {
     LaunchPastTutorials();
     Slash().Level = 7;

@@ -190,9 +190,14 @@ void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
     const auto start = [] {
         if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayStart();
     };
-    const auto finish = [client = Ref<Client>(Client::Ins()), onDone = std::move(onDone)](bool watched) {
+    isAwaitingVideo_ = true;
+    const auto answer = [this, onDone = std::move(onDone)](bool watched) {
+        isAwaitingVideo_ = false;
+        if (onDone) onDone(watched);
+    };
+    const auto finish = [client = Ref<Client>(Client::Ins()), answer](bool watched) {
         if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayCancel();
-        if (client && onDone) client->StartRoutine(ReportVideo(onDone, watched));
+        if (client) client->StartRoutine(ReportVideo(answer, watched));
     };
     video.ShowVideo(kVideoPlacement, start, finish);
 }

@@ -101,6 +101,8 @@ public:
 
     // `onDone` learns whether the video was watched to its end.
     void ShowVideo(std::function<void(bool)> onDone);
+    // From a video's start until its answer has been given.
+    bool IsAwaitingVideo() const { return isAwaitingVideo_; }
 
     const Atlas* TransferAtlas() { return AtlasNamed("UI"); }
     const Atlas* CommonAtlas() { return AtlasNamed("UI"); }
@@ -130,6 +132,7 @@ private:
     bool isDoubleBtnClicked_ = false;
     bool isFirstOpenTransferDialog_ = true;
     bool startedOnNewDay_ = false;
+    bool isAwaitingVideo_ = false;
     int firstLoginDay_ = 0;
     int guide_ = 0;
     std::int64_t todayTime235959_ = 0;

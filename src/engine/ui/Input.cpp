@@ -18,6 +18,7 @@ struct State {
     Ref<InputField> focus;
     bool enabled = true;
     bool backPending = false;
+    Ref<Object> backKeyHolder;
 };
 
 State state;
@@ -105,8 +106,13 @@ Vec2 Input::PointerPosition() {
     return state.pointer.Position();
 }
 
-bool Input::TakeBackKey() {
+bool Input::TakeBackKey(const Object* asker) {
+    if (state.backKeyHolder && state.backKeyHolder.Get() != asker) return false;
     return std::exchange(state.backPending, false);
+}
+
+void Input::ReserveBackKey(Object* holder) {
+    state.backKeyHolder = holder;
 }
 
 bool Input::IsBackKeyPending() {

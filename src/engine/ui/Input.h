@@ -7,6 +7,7 @@
 namespace twofold {
 
 class InputField;
+class Object;
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
@@ -36,7 +37,9 @@ public:
     static Vec2 PointerPosition();
 
     // True for the first caller in a frame in which the back key went down, so one press does one thing.
-    static bool TakeBackKey();
+    static bool TakeBackKey(const Object* asker = nullptr);
+    // For what covers the whole game: while it lives, no other asker gets the back key.
+    static void ReserveBackKey(Object* holder);
     // Whether the back key went down in this frame and nobody has taken it yet.
     static bool IsBackKeyPending();
 

@@ -2,6 +2,7 @@
 
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
+#include "client/player/PlayerModule.h"
 #include "client/ports/BattlePort.h"
 #include "screens/board/GameBoard.h"
 #include "screens/dialogs/lottery/LotteryDialog.h"
@@ -65,6 +66,8 @@ void PrizeGuide::OnEnded() {
 
 bool PVEGuide::IsDue() const {
     const Client& client = *Client::Ins();
+    // It clears the screen, and a closed dialog cannot pay for its video.
+    if (client.Player->IsAwaitingVideo()) return false;
     return client.Game->NowMapLevel() >= kDungeonLevel && HasFullTeam() && client.Battle().Mode() == GameMode::Normal;
 }
 

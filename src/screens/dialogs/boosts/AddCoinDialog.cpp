@@ -8,7 +8,7 @@
 #include "foundation/localization/Format.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/util/SUtility.h"
-#include "screens/dialogs/boosts/CoinShower.h"
+#include "screens/widgets/RewardFlight.h"
 #include "services/analytics/StatEvent.h"
 
 namespace twofold {
@@ -50,7 +50,7 @@ void AddCoinDialog::BtnAds() {
 void AddCoinDialog::Grant(double factor) {
     PlayerModule& player = *Client::Ins()->Player;
     player.AddCoin(player.GetAddCoinReward() * factor, true);
-    ShowCoinShower();
+    FlyReward(CurrencyType::Coin);
     Close();
     PlayerModule::GetADCoins.Trigger();
 }

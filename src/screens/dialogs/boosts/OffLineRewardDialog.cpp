@@ -8,7 +8,7 @@
 #include "foundation/localization/Format.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/util/SUtility.h"
-#include "screens/dialogs/boosts/CoinShower.h"
+#include "screens/widgets/RewardFlight.h"
 
 namespace twofold {
 namespace {
@@ -53,7 +53,7 @@ void OffLineRewardDialog::BtnAds() {
 }
 
 void OffLineRewardDialog::Finish() {
-    ShowCoinShower();
+    FlyReward(CurrencyType::Coin);
     Player().SetOfflineTime(SUtility::Stamp_NowDateTime());
     Close();
 }

@@ -2,6 +2,7 @@
 
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
+#include "client/player/PlayerModule.h"
 #include "client/pvp/PVPModule.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,7 @@ void PVPStartDialog::OnUIShow() {
     Scroller->SetDatas(Ladder().PvpRankInfos);
     Ladder().ClearPVPBuff();
     RefreshData();
+    PlayerModule::EventOnTomorrow.Register(this, &PVPStartDialog::RefreshData);
 }
 
 void PVPStartDialog::RefreshData() {
@@ -65,9 +67,8 @@ void PVPStartDialog::OnStartMatchClick() {
 }
 
 void PVPStartDialog::OnGetPVPTimes() {
-    video_.Play([this] {
-        Ladder().SetTodayEnterPVPTimes(Ladder().TodayEnterPVPTimes() - 1);
-        RefreshData();
+    Ladder().AddPVPTime([self = Ref(this)](bool /*watched*/) {
+        if (self) self->RefreshData();
     });
 }
 

@@ -12,7 +12,7 @@
 #include "foundation/ui/CommonTip.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/WaitTip.h"
-#include "screens/dialogs/shop/RewardFlight.h"
+#include "screens/widgets/RewardFlight.h"
 #include "services/game/ZGameCenter.h"
 
 namespace twofold {
@@ -48,7 +48,7 @@ void Grant(const JArray& rewards) {
     }
     if (diamonds > 0 && coins > 0) CommonTip::Show(T(LString::UI_REDEEMCODEDIALOG_GETREDEEMREWARD, diamonds, coins));
     if (pots > 0) CommonTip::Show(T(LString::GAMECLIENT_PLAYERMODULE_ADD_ARTIFACTFRAGMENTS, pots));
-    AudioManager::PlaySfx("Audio/reward");
+    if (diamonds == 0 && coins == 0) AudioManager::PlaySfx("Audio/reward");
 }
 
 // Whether the reply held rewards.

@@ -8,12 +8,11 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedUtil.h"
-#include "foundation/ui/AudioManager.h"
 #include "foundation/ui/CommonTip.h"
 #include "foundation/ui/SimpleScroller.h"
 #include "foundation/util/Atlas.h"
 #include "screens/dialogs/kit/WaitingDialog.h"
-#include "screens/dialogs/shop/RewardFlight.h"
+#include "screens/widgets/RewardFlight.h"
 #include "services/shop/IAPProduct.h"
 
 namespace twofold {
@@ -42,7 +41,6 @@ void Deliver(const std::optional<JArray>& goods) {
     for (const int count : DiamondCounts(*goods)) diamonds = SaturatingAdd(diamonds, count);
     Client::Ins()->Player->AddDiamond(diamonds, true);
     CommonTip::Show(LocalizedUtil::T(LString::UI_COMPOSEPAGE_GETEMPTYGRID));
-    AudioManager::PlaySfx("Audio/reward");
     FlyReward(CurrencyType::Diamond);
 }
 
