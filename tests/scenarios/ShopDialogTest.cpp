@@ -1,5 +1,8 @@
 #include "client/player/PlayerModule.h"
 #include "foundation/ui/SimpleScroller.h"
+#include "screens/board/GameBoard.h"
+#include "screens/dialogs/shop/ShopDialog.h"
+#include "support/foundation/Patches.h"
 #include "support/scenarios/OnlineScenario.h"
 
 namespace twofold {
@@ -37,6 +40,23 @@ TEST_F(ShopDialogTest, APackIsCreditedOnlyWhenPaidAndTheWaitEndsEitherWay) {
     EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds + packSize);
     Tap("Top/Shop");
     EXPECT_EQ(TextOf("ShopItem(Clone)/Buy"), "￥ 6");
+}
+
+TEST_F(ShopDialogTest, WithoutAShippedCatalogueItWaitsForTheServiceAndSaysWhenThatHasNothing) {
+    GoOnline({});
+    LaunchPastTutorials();
+    PlaceDownload(ResManager::PatchName("en/OfflineIAP"), BundleOf("text/OfflineIAP.txt", ""));
+    ShopDialog::Show();
+    EXPECT_TRUE(IsShown("Shelf/Loading"));
+    ASSERT_TRUE(game->WaitUntil([this] { return !IsShown("Shelf/Loading"); }));
+    EXPECT_EQ(game->Require("Packs").GetComponent<SimpleScroller>()->Count(), 1);
+    EXPECT_FALSE(IsShown("Shelf/Empty"));
+    GameBoard::ReturnTo();
+
+    PlaceDownload(ResManager::PatchName("en/OfflineIAP"), BundleOf("text/OfflineIAP.txt", "[]"));
+    Tap("Top/Shop");
+    EXPECT_TRUE(IsShown("Shelf/Empty"));
+    Inspect("shop-empty");
 }
 
 }  // namespace

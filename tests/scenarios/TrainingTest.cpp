@@ -3,7 +3,10 @@
 #include "client/skill/SkillModule.h"
 #include "client/tasks/TaskModule.h"
 #include "client/transfer/TransferInfo.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/ModTip.h"
 #include "foundation/ui/SimpleScroller.h"
+#include "screens/dialogs/transfer/AbilitySummary.h"
 #include "support/scenarios/RewardScenario.h"
 
 namespace twofold {
@@ -192,6 +195,18 @@ TEST_F(TrainingTest, BadgesTrainOnePathAndThenTheOther) {
     EXPECT_EQ(Soldier().transferInfos[1]->Exp(), 10);
     Tap("LeftPage/Transfer");
     EXPECT_FALSE(IsShown("Content/Tip"));
+}
+
+TEST_F(TrainingTest, ASummaryMarksTheAbilitiesThatAreUnlocked) {
+    LaunchPastTutorials();
+    Soldier().transferInfos[0] = std::make_shared<TransferInfo>(ProfessionType::Soldier, 1, 10);
+    Node& summary = *ModTip::Ins()->Spawn("UI/Transfer/Summary");
+    for (AbilitySummary* slot : summary.GetComponents<AbilitySummary>()) slot->SetState(Soldier());
+    const auto colorOf = [&](const char* name) { return summary.Find(name)->GetComponent<Text>()->GetColor(); };
+    EXPECT_THAT(TextOf("Main1"), testing::StartsWith("Attack"));
+    EXPECT_THAT(TextOf("Vice1"), testing::StartsWith("Armor"));
+    EXPECT_NE(colorOf("Main1"), colorOf("Main2"));
+    EXPECT_EQ(colorOf("Vice1"), colorOf("Main2"));
 }
 
 class TrainingLooksTest : public TrainingTest, public testing::WithParamInterface<const char*> {};
