@@ -21,8 +21,6 @@ using ::testing::ElementsAre;
 
 class BoardTest : public BoardScenario {
 protected:
-    static GameModule& Game() { return *Client::Ins()->Game; }
-
     static auto DiamondsInFlight() {
         return std::ranges::count(ModTip::Ins()->GetNode()->Children(), "Eff_Diamond(Clone)", &Node::Name);
     }
@@ -46,7 +44,7 @@ TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {
     EXPECT_EQ(TextOf("Map/Last"), "0");
     EXPECT_EQ(TextOf("Map/Now"), "1");
     Tap("OpenHint/Open");
-    ASSERT_TRUE(game->WaitUntil([] { return Client::Ins()->Player->Coin() >= 200; }, 300));
+    ASSERT_TRUE(game->WaitUntil([] { return Player().Coin() >= 200; }, 300));
     Tap(kBuy);
     Tap(kBuy);
     DragCard(1, 0);
@@ -60,12 +58,12 @@ TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {
     game->Wait(1);
     Tap("GameWinDialog(Clone)/Content/Bottom/OK");
     ASSERT_TRUE(game->WaitUntil([this] { return IsShown("LeftPage/PVE"); }));
-    const double coins = Client::Ins()->Player->Coin();
+    const double coins = Player().Coin();
     Kill();
 
     Open();
     ASSERT_TRUE(game->WaitUntil([this] { return IsShown("Game"); }));
-    EXPECT_EQ(Client::Ins()->Player->Coin(), coins);
+    EXPECT_EQ(Player().Coin(), coins);
     LaunchPastTutorials();
     Tap(kMergeButton);
     EXPECT_THAT(Grid(), ElementsAre(2, 1));
@@ -140,7 +138,7 @@ TEST_F(BoardTest, IconsFlyForASecondAndNoneOutlastsTheWallet) {
     CoinDiamond::Ins()->GetCurrencyEff({}, CurrencyType::Diamond, 5, 10);
     PVEFightBoard::Show();
     CoinDiamond::Ins()->GetCurrencyEff({}, CurrencyType::Diamond, 5, 10);
-    Client::Ins()->Player->SetDiamond(77);
+    Player().SetDiamond(77);
     game->Frames();
     EXPECT_EQ(DiamondsInFlight(), 0);
     Shot("fight-dungeon");
@@ -153,7 +151,7 @@ TEST_F(BoardTest, TheLadderOverlayIntroducesTheTeams) {
     GameManager::Ins()->EnterPVP();
     PVPFightBoard::Show();
     game->Wait(1.1);
-    EXPECT_EQ(TextOf("PVPFightBoard(Clone)/Hero/Name"), Client::Ins()->Player->Name());
+    EXPECT_EQ(TextOf("PVPFightBoard(Clone)/Hero/Name"), Player().Name());
     EXPECT_FALSE(IsShown("PVPFightBoard(Clone)/Vs"));
     game->Wait(1);
     EXPECT_TRUE(IsShown("PVPFightBoard(Clone)/Vs"));
@@ -169,12 +167,11 @@ TEST_F(BoardTest, FitsEveryLanguageAndShapeOfScreen) {
         language = deviceLanguage;
         options.screenSize = size;
         LaunchWithCards({1042, 1031, 1020, 1012, 1007, 1004, 1001, 1001});
-        Client::Ins()->Player->SetCoin(888880000);
-        Client::Ins()->Player->SetDiamond(88888);
+        Player().SetCoin(888880000);
+        Player().SetDiamond(88888);
         GameBoard::Ins()->ShowFightBoss(true);
         game->Wait(2);
-        ExpectNoTextSpills();
-        Shot("board-" + language);
+        Inspect("board");
         for (const char* tab : {"Arrow", "Magic", "Pastor", "Knight"}) {
             Tap(std::string("ComposePage/Tabs/") + tab);
             ExpectNoTextSpills();

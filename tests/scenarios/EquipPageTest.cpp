@@ -91,7 +91,7 @@ TEST_F(EquipPageTest, TheButtonsDoNothingForAProfessionWithoutAHero) {
 TEST_F(EquipPageTest, ANewBestLevelStopsTheGameUntilItsDialogIsClosed) {
     LaunchWithCards({1006, 1006});
     DragCard(0, 1);
-    const auto& rows = Client::Ins()->Game->HeroDatas;
+    const auto& rows = Game().HeroDatas;
     EXPECT_EQ(TextOf("Header/Level"), "Lv.7");
     EXPECT_EQ(TextOf("Attributes/HP/Before"), std::to_string(rows.At(1006).BaseAttr.HP));
     EXPECT_EQ(TextOf("Attributes/HP/Value"), std::to_string(rows.At(1007).BaseAttr.HP));
@@ -109,8 +109,7 @@ TEST_F(EquipPageTest, EveryEquipmentScreenFitsInEveryLanguage) {
         LaunchPastTutorials();
         const auto look = [&](const std::string& button, const std::string& screen) {
             Tap(button);
-            ExpectNoTextSpills();
-            Shot(screen + "-" + language);
+            Inspect(screen);
         };
         const auto visit = [&](const std::string& button, const std::string& dialog) {
             look(button, dialog);

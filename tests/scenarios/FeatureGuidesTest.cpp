@@ -13,8 +13,6 @@ using ::testing::ElementsAre;
 
 class FeatureGuidesTest : public GuideScenario {
 protected:
-    static GameModule& Game() { return *Client::Ins()->Game; }
-
     // Saves a team of that many heroes of one level, standing at a level of the campaign.
     void Prepare(int heroes, int heroLevel, int mapLevel) {
         LaunchPastTutorials();
@@ -45,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(FeatureGuides, EachLanguage, ::testing::Values("en", "z
 
 TEST_P(EachLanguage, TheLotteryGivesDiamondsAndTenDrawsWithoutAVideo) {
     LaunchUntilQuiet({"PrizeGuide"});
-    const int diamonds = Client::Ins()->Player->Diamond();
+    const int diamonds = Player().Diamond();
     Tap("LeftPage/Lottery");
     EXPECT_THAT(Follow("lottery-" + language), ElementsAre("BlueIconButton", "BlueIconButton (1)"));
-    EXPECT_GT(Client::Ins()->Player->Diamond(), diamonds);
+    EXPECT_GT(Player().Diamond(), diamonds);
     EXPECT_FALSE(IsShown("Host/Video"));
     EXPECT_TRUE(Guides().PrizeGuide->IsEnd());
     ExpectGameIsFree();
@@ -145,7 +143,7 @@ TEST_F(FeatureGuidesTest, TheLadderGuideWaitsOutTheLevelUpDialogAndABossFight) {
     Open();
     PlayerPrefsAES::SetString("listHeroInfos", JObject{{"Value", JArray{1004, 1004}}}.ToString());
     LaunchUntilQuiet({"PVPGuide"});
-    Tap("PageButton (2)");
+    Tap(kMergeButton);
     game->Drag("ComposePage/Content/Image (1)", "ComposePage/Content/Image");
     ASSERT_TRUE(IsShown("HeroLvUpDialog(Clone)"));
     ExpectGameIsFree();

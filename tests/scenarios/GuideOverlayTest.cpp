@@ -60,7 +60,7 @@ TEST_F(GuideOverlayTest, MarkersShowInTurnAndTheLastGoesByItself) {
       <node name="Third"><GuideItem GuideIndex="3" goItem="Mark"/><node name="Mark"/></node>
     </node>)"});
     markers->Instantiate(&game->Require("GameBoard(Clone)"));
-    Client::Ins()->Player->SetGuide(1);
+    Player().SetGuide(1);
     game->Frames(2);
     EXPECT_TRUE(IsShown("Second/Mark"));
     EXPECT_FALSE(IsShown("Third/Mark"));

@@ -79,7 +79,7 @@ TEST_F(LauncherTest, AnInstalledPatchRestartsOntoANewBoardAndWallet) {
     LaunchPastTutorials();
     EXPECT_FALSE(wallet);
     EXPECT_NE(CoinDiamond::Ins(), nullptr);
-    Tap("BottomButtons/PageButton (2)");
+    Tap(kMergeButton);
     EXPECT_TRUE(IsShown("ComposePage/Content/Image/ComposeItem(Clone)"));
 }
 

@@ -56,13 +56,13 @@ TEST_F(MainGuidesTest, TheFingerLeadsThroughTheWholeChainInEachLanguage) {
     for (const char* name : {"en", "zh", "zht", "es", "vi"}) {
         language = name;
         StartAfresh(++seed);
-        const int diamonds = Client::Ins()->Player->Diamond();
+        const int diamonds = Player().Diamond();
         EXPECT_EQ(Follow("guide-" + language), ChainFrom(0)) << language;
         ExpectChainIsOver();
-        EXPECT_GT(Client::Ins()->Game->NowMapLevel(), 1004);
-        EXPECT_GT(Client::Ins()->Game->HeroInfos.at(0)->Level, 1);
+        EXPECT_GT(Game().NowMapLevel(), 1004);
+        EXPECT_GT(Game().HeroInfos.at(0)->Level, 1);
         // The first main task and the first daily one.
-        EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds + 20);
+        EXPECT_EQ(Player().Diamond(), diamonds + 20);
     }
     Kill();
     Launch();
@@ -90,7 +90,7 @@ TEST_F(MainGuidesTest, ItIsFinishedAfterAKillAtAnyStep) {
         Launch();
         FollowGuides(*game);
         ExpectChainIsOver();
-        EXPECT_GT(Client::Ins()->Game->NowMapLevel(), 1004);
+        EXPECT_GT(Game().NowMapLevel(), 1004);
         EXPECT_EQ(Guides().taskGuide->Step(), 2);
     }
 }
@@ -159,7 +159,7 @@ TEST_F(MainGuidesTest, AMissingTargetEndsItsGuideAndTheChainGoesOn) {
     PlayerPrefsAES::SetInt("NowMapLevel", 1005);
     LaunchWithGuides({"FightBOSSGuide", "EquipGuide"});
     EXPECT_EQ(Follow(), kChain[3]);
-    EXPECT_EQ(Client::Ins()->Game->NowMapLevel(), 1005);
+    EXPECT_EQ(Game().NowMapLevel(), 1005);
     ExpectChainIsOver();
 }
 

@@ -20,7 +20,6 @@ protected:
     static constexpr const char* kSell = "ComposePage/Bottom/Sell";
     static constexpr const char* kUnlock = "ComposePage/Locked/Unlock";
 
-    static PlayerModule& Player() { return *Client::Ins()->Player; }
     static ComposeModule& Rules() { return *Client::Ins()->Compose; }
 
     Vec2 CenterOf(const std::string& path) const { return ScreenCenterOf(game->Require(path)); }
@@ -152,7 +151,7 @@ TEST_F(MergePageTest, AMetRuleUnlocksOnceAndForFree) {
     Tap("ComposePage/Tabs/Arrow");
     EXPECT_EQ(TextOf("ComposePage/Locked/Rule"), T("OR_DEFEAT_LEVEL_12_BOSS_TO_UNLOCK_DIRECTLY"));
     Shot("unlock");
-    Client::Ins()->Game->SetNowMapLevel(1013);
+    Game().SetNowMapLevel(1013);
     Tap("ComposePage/Tabs/Soldier");
     Tap("ComposePage/Tabs/Arrow");
     EXPECT_FALSE(IsShown("ComposePage/Locked/Unlock/Face/Line/Icon"));
@@ -162,7 +161,7 @@ TEST_F(MergePageTest, AMetRuleUnlocksOnceAndForFree) {
     Input::SendClick(button);
     EXPECT_FALSE(IsShown("ComposePage/Locked"));
     EXPECT_FALSE(IsShown("ComposePage/Tabs/Arrow/Face/Lock"));
-    EXPECT_THAT(Client::Ins()->Game->HeroInfos, SizeIs(2));
+    EXPECT_THAT(Game().HeroInfos, SizeIs(2));
     EXPECT_THAT(SavedCards(), ElementsAre(1001, 2001));
     EXPECT_THAT(Grid(), ElementsAre(1));
 }

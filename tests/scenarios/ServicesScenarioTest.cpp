@@ -24,7 +24,7 @@ TEST_F(ServicesScenarioTest, ByDefaultNothingIsContactedAndVideosPlayOverTheBoar
     EXPECT_FALSE(game->WaitUntil(Web::IsBusy, 7));
 
     std::vector<bool> results;
-    const auto showVideo = [&] { Client::Ins()->Player->ShowVideo([&](bool watched) { results.push_back(watched); }); };
+    const auto showVideo = [&] { Player().ShowVideo([&](bool watched) { results.push_back(watched); }); };
     showVideo();
     game->Wait(1);
     Tap("Host/Video/Close");

@@ -22,10 +22,6 @@ constexpr const char* kRedeemPath = "/api/client/useredeemcode";
 constexpr const char* kRedeemDialog = "RedeemCodeDialog(Clone)";
 constexpr const char* kRedeemOK = "RedeemCodeDialog(Clone)/Content/OK";
 
-PlayerModule& Player() {
-    return *Client::Ins()->Player;
-}
-
 struct SettingsTest : OnlineScenario {
     void PickLanguage(int index) {
         Tap("Top/Settings");
@@ -54,17 +50,17 @@ TEST_F(SettingsTest, ChangingTheLanguageTwiceInARowLosesNothing) {
     LaunchPastTutorials();
     Player().AddDiamond(77, false);
     Player().AddPot(55, false);
-    Tap("BottomButtons/PageButton (2)");
+    Tap(kMergeButton);
     Tap("ComposePage/Bottom/Buy");
     Tap("ComposePage/Bottom/Buy");
     game->Wait(10);
     const auto progress = [] {
-        return std::tuple(Player().Diamond(), Player().Pot(), Player().Name(), Client::Ins()->Game->HeroInfos.size(),
+        return std::tuple(Player().Diamond(), Player().Pot(), Player().Name(), Game().HeroInfos.size(),
                           PlayerPrefsAES::GetString("listHeroInfos"));
     };
     const auto before = progress();
     const double coins = Player().Coin();
-    const int map = Client::Ins()->Game->NowMapLevel();
+    const int map = Game().NowMapLevel();
 
     // The last is the language already chosen, which restarts as well.
     for (const auto& [index, name, title] : {std::tuple(3, "es", "Ajustes"), {0, "zh", "设置"}, {0, "zh", "设置"}}) {
@@ -74,7 +70,7 @@ TEST_F(SettingsTest, ChangingTheLanguageTwiceInARowLosesNothing) {
         EXPECT_EQ(T("SettingDialog_Title"), title);
         EXPECT_EQ(progress(), before);
         EXPECT_GE(Player().Coin(), coins);
-        EXPECT_GE(Client::Ins()->Game->NowMapLevel(), map);
+        EXPECT_GE(Game().NowMapLevel(), map);
     }
     Kill();
     Launch();

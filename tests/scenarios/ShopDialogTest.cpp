@@ -14,7 +14,7 @@ constexpr const char* kWaiting = "WaitingDialog(Clone)";
 
 TEST_F(ShopDialogTest, APackIsCreditedOnlyWhenPaidAndTheWaitEndsEitherWay) {
     LaunchPastTutorials();
-    const int diamonds = Client::Ins()->Player->Diamond();
+    const int diamonds = Player().Diamond();
     Tap("Top/Shop");
     EXPECT_EQ(game->Require("Packs").GetComponent<SimpleScroller>()->Count(), 6);
     EXPECT_EQ(TextOf("ShopItem(Clone)/Buy"), "$ 0.99");
@@ -26,7 +26,7 @@ TEST_F(ShopDialogTest, APackIsCreditedOnlyWhenPaidAndTheWaitEndsEitherWay) {
     Tap("Host/Pay/Cancel");
     EXPECT_FALSE(IsShown(kWaiting));
     EXPECT_EQ(Toast(), LocalizedUtil::T("UI_SHOPITEM_BTNCONSUMABLE"));
-    EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds);
+    EXPECT_EQ(Player().Diamond(), diamonds);
 
     Tap("ShopItem(Clone)/Buy");
     Tap("Host/Pay/Confirm");
@@ -37,7 +37,7 @@ TEST_F(ShopDialogTest, APackIsCreditedOnlyWhenPaidAndTheWaitEndsEitherWay) {
     Kill();
     language = "zh";
     Launch();
-    EXPECT_EQ(Client::Ins()->Player->Diamond(), diamonds + packSize);
+    EXPECT_EQ(Player().Diamond(), diamonds + packSize);
     Tap("Top/Shop");
     EXPECT_EQ(TextOf("ShopItem(Clone)/Buy"), "￥ 6");
 }

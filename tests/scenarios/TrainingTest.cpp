@@ -14,8 +14,6 @@ namespace {
 
 using LocalizedUtil::T;
 
-constexpr const char* kSkillButton = "BottomButtons/PageButton (4)";
-constexpr const char* kTaskButton = "BottomButtons/PageButton";
 constexpr const char* kRaise = "BG/SkillItem/Hero/GreenButton ";
 constexpr const char* kOffer = "BG/SkillItem/Hero/Offer";
 
@@ -23,7 +21,6 @@ constexpr const char* kOffer = "BG/SkillItem/Hero/Offer";
 class TrainingTest : public RewardScenario {
 protected:
     static SkillInfo& Slash() { return *Client::Ins()->Skill->DicSkillInfos.at(101); }
-    static HeroInfo& Soldier() { return *Game().GetMyHeroByType(ProfessionType::Soldier); }
 
     static void RaiseToTen(HeroInfo& hero) {
         while (hero.Level < 10) hero.HeroLvUp();

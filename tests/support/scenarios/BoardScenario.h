@@ -15,7 +15,6 @@ namespace twofold {
 // A scenario that plays on the merge page.
 class BoardScenario : public ScenarioTest {
 protected:
-    static constexpr const char* kMergeButton = "BottomButtons/PageButton (2)";
     static constexpr const char* kBuy = "ComposePage/Bottom/Buy";
 
     static std::string CellAt(int index) {
@@ -53,8 +52,6 @@ protected:
         for (const JToken& id : saved["Value"].OptArray()) heroIDs.push_back(id.AsInt());
         return heroIDs;
     }
-
-    std::string Toast() const { return TextOf("CommonTip(Clone)"); }
 };
 
 }  // namespace twofold

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "client/core/Client.h"
 #include "client/equip/BagModule.h"
 #include "client/equip/EquipModule.h"
-#include "client/game/GameModule.h"
-#include "client/player/PlayerModule.h"
 #include "screens/pages/equip/EquipItem.h"
 #include "support/scenarios/BoardScenario.h"
 
@@ -13,13 +10,9 @@ namespace twofold {
 // A scenario about the player's equipment.
 class EquipmentScenario : public BoardScenario {
 protected:
-    static constexpr const char* kEquipButton = "BottomButtons/PageButton (3)";
-    static constexpr const char* kBagButton = "BottomButtons/PageButton (1)";
     static constexpr int kBow = 111;
     static constexpr int kHelmet = 201;
 
-    static PlayerModule& Player() { return *Client::Ins()->Player; }
-    static HeroInfo& Soldier() { return *Client::Ins()->Game->GetMyHeroByType(ProfessionType::Soldier); }
     static size_t BagSize() { return Client::Ins()->Bag->Bags().size(); }
 
     // Puts an item into the bag that has nothing but health, which is also its score.

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "client/core/Client.h"
 #include "client/guide/GuideModule.h"
 #include "drive/FollowGuides.h"
 #include "drive/Launch.h"

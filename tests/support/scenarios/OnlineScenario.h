@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "client/core/Client.h"
 #include "engine/ui/InputField.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "support/scenarios/ScenarioTest.h"
@@ -41,20 +40,12 @@ protected:
         game->Wait(0.5);
     }
 
-    // Checks the texts on screen and takes its picture.
-    void Inspect(const std::string& name) {
-        ExpectNoTextSpills();
-        Shot(name + "-" + language);
-    }
-
     // The log's lines on pages opened in the browser, since it was last read.
     std::vector<std::string> OpenedPages() {
         std::vector<std::string> lines = game->TakeLog();
         std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[Driver] The browser"); });
         return lines;
     }
-
-    std::string Toast() const { return TextOf("CommonTip(Clone)"); }
 
     MakerServer server;
 };

@@ -3,9 +3,6 @@
 #include "battle/GameManager.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/modes/GameInfoBase.h"
-#include "client/core/Client.h"
-#include "client/game/GameModule.h"
-#include "client/player/PlayerModule.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "support/scenarios/BoardScenario.h"
 
@@ -16,8 +13,6 @@ class RewardScenario : public BoardScenario {
 protected:
     static constexpr const char* kVideoButton = "Bottom/GreenIconButton";
 
-    static PlayerModule& Player() { return *Client::Ins()->Player; }
-    static GameModule& Game() { return *Client::Ins()->Game; }
     static GameMode Mode() { return GameManager::Ins()->Mode; }
 
     // Starts with all five heroes, far enough for the dungeon and the ladder.
@@ -56,11 +51,6 @@ protected:
             if (fighter) fighter->health->DoDeath();
         }
         AwaitShown(dialog + "(Clone)");
-    }
-
-    void Inspect(const std::string& name) {
-        ExpectNoTextSpills();
-        Shot(name + "-" + language);
     }
 };
 

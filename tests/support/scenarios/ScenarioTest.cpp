@@ -96,4 +96,9 @@ void ScenarioTest::Shot(const std::string& name) {
     if (const char* folder = std::getenv("TWOFOLD_SHOTS")) game->Shot(fmt::format("{}/{}.png", folder, name));
 }
 
+void ScenarioTest::Inspect(const std::string& name) {
+    ExpectNoTextSpills();
+    Shot(name + "-" + language);
+}
+
 }  // namespace twofold

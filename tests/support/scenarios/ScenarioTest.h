@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "client/core/Client.h"
+#include "client/game/GameModule.h"
+#include "client/player/PlayerModule.h"
 #include "drive/Driver.h"
 #include "support/engine/TestPaths.h"
 
@@ -13,6 +16,16 @@ namespace twofold {
 // sprite or template was asked for in vain.
 class ScenarioTest : public ::testing::Test {
 protected:
+    static constexpr const char* kTaskButton = "BottomButtons/PageButton";
+    static constexpr const char* kBagButton = "BottomButtons/PageButton (1)";
+    static constexpr const char* kMergeButton = "BottomButtons/PageButton (2)";
+    static constexpr const char* kEquipButton = "BottomButtons/PageButton (3)";
+    static constexpr const char* kSkillButton = "BottomButtons/PageButton (4)";
+
+    static PlayerModule& Player() { return *Client::Ins()->Player; }
+    static GameModule& Game() { return *Client::Ins()->Game; }
+    static HeroInfo& Soldier() { return *Game().GetMyHeroByType(ProfessionType::Soldier); }
+
     ScenarioTest();
     ~ScenarioTest() override;
 
@@ -31,9 +44,12 @@ protected:
     bool IsShown(const std::string& path) const;
     // Of the first label at or below that node.
     std::string TextOf(const std::string& path) const;
+    std::string Toast() const { return TextOf("CommonTip(Clone)"); }
     void ExpectNoTextSpills() const;
     // Writes <name>.png into the folder that TWOFOLD_SHOTS names, if it is set.
     void Shot(const std::string& name);
+    // Checks the texts on screen and takes its picture, named after the language too.
+    void Inspect(const std::string& name);
 
     TempDir dataDir;
     // Read at each `Open`.
