@@ -7,12 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
+#include "foundation/util/DateTime.h"
 #include "stress/Monkey.h"
 
 namespace twofold {
 namespace {
 
-constexpr double kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 
 // Five heroes with all their skills against full waves, and money for all that the automatic buyer wants.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "client/core/Client.h"
+#include "foundation/util/DateTime.h"
 #include "stress/ChildProcess.h"
 #include "stress/Monkey.h"
 #include "stress/Progress.h"
@@ -21,7 +22,6 @@ constexpr int kMostReportsBeforeKill = 60;
 // The kill follows a report by up to this share of the time that a start takes, which follows the machine's speed.
 constexpr float kLongestDelayShare = 0.05f;
 constexpr int kOneInSoManyWhileStarting = 6;
-constexpr double kSecondsPerDay = 86400;
 
 // Writes a line whenever a frame has changed the progress.
 int PlayAndReport(const ApplicationOptions& options, int actions) {

@@ -11,6 +11,7 @@
 #include "drive/Driver.h"
 #include "drive/Launch.h"
 #include "engine/core/Log.h"
+#include "foundation/util/DateTime.h"
 
 namespace twofold {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 // 2024-03-15 00:00 UTC.
 constexpr double kFirstDay = 1710460800;
 constexpr int kStartHour = 12;
-constexpr double kSecondsPerHour = 3600;
 constexpr int kCardsPerProfession = 4;
 // Past the weak opponents that a newcomer meets, so that a fight can be lost.
 constexpr int kLadderFights = 40;

@@ -18,9 +18,6 @@
 namespace twofold {
 namespace {
 
-constexpr std::size_t kDungeonTeamSize = 5;
-constexpr int kDungeonLevel = 1010;
-
 void OfferDungeonGuide() {
     if (BaseGuide* guide = Client::Ins()->Guide->PveGuide) guide->CheckGuide();
 }
@@ -50,7 +47,7 @@ void GameInfoNormal::OnMapChanged(MapTile& /*nowMap*/) {
     BoardPort& board = *BoardPort::Ins();
     board.ShowFightBoss(level.IsNextMapBoss() && !IsFirstEnterLevel);
     board.ShowBossMap(level);
-    if (Roster().size() >= kDungeonTeamSize && level.MapID >= kDungeonLevel) OfferDungeonGuide();
+    if (Client::Ins()->Game->HasFullTeam() && level.MapID >= GameModule::kDungeonLevel) OfferDungeonGuide();
     MapChanged.Trigger();
 }
 

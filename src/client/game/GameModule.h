@@ -27,6 +27,10 @@ public:
     // A free skill point comes this often, while the player holds fewer than the limit.
     static constexpr float kRecoverSeconds = 600;
     static constexpr int kRecoverLimit = 10;
+    // One hero of each profession, which the dungeon and the ladder ask for.
+    static constexpr size_t kFullTeam = 5;
+    // The campaign position from which the dungeon is open.
+    static constexpr int kDungeonLevel = 1010;
 
     // Carries nothing or, after a change of equipment, (shared_ptr<HeroInfo>, former Attr, former ExtraAttr).
     static inline const ClientEvent HeroInfoChanged;
@@ -64,6 +68,7 @@ public:
     void CheckHeroLvUp(int heroID, ProfessionType professionType);
     std::shared_ptr<HeroInfo> GetMyHeroInfo(int heroID) const;
     std::shared_ptr<HeroInfo> GetMyHeroByType(ProfessionType professionType) const;
+    bool HasFullTeam() const { return HeroInfos.size() >= kFullTeam; }
 
     int MaxMapID() const { return MapDatas.Last().MapID; }
     // The campaign's position, a MapID, read from and written to the store. The battle moves it.

@@ -16,13 +16,13 @@
 #include "foundation/resources/UResources.h"
 #include "foundation/ui/AudioManager.h"
 #include "foundation/util/Atlas.h"
+#include "foundation/util/DateTime.h"
 #include "foundation/util/SUtility.h"
 
 namespace twofold {
 namespace {
 
 constexpr float kDayCheckSeconds = 1;
-constexpr float kSecondsPerMinute = 60;
 constexpr double kOfflineVideoFactor = 4;
 // The add-coin offer is worth this many kills.
 constexpr double kKillsPerCoinOffer = 20;

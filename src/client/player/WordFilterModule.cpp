@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
 #include "foundation/resources/UResources.h"
-#include "foundation/util/ReplaceAll.h"
-#include "foundation/util/Utf16.h"
 
 namespace twofold {
 namespace {

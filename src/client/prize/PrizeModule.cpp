@@ -13,9 +13,9 @@
 #include "client/player/PlayerModule.h"
 #include "client/ports/DialogPort.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/localization/LocalizedUtil.h"
-#include "foundation/util/ReplaceAll.h"
 #include "foundation/util/SUtility.h"
 
 namespace twofold {

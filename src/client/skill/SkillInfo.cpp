@@ -6,8 +6,8 @@
 #include "client/game/HeroInfo.h"
 #include "client/skill/SkillModule.h"
 #include "client/transfer/TransferTables.h"
+#include "engine/core/Strings.h"
 #include "foundation/localization/Format.h"
-#include "foundation/util/ReplaceAll.h"
 
 namespace twofold {
 namespace {

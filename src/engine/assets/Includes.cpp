@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/Strings.h"
+
 namespace twofold {
 namespace {
 
@@ -34,9 +36,7 @@ std::optional<Attribute> Substitute(const Attribute& written, const Arguments& a
             if (param.value.empty()) return std::nullopt;
             return Attribute{written.name, param.value, param.where};
         }
-        for (size_t at = 0; (at = filled.value.find(mark, at)) != std::string::npos; at += param.value.size()) {
-            filled.value.replace(at, mark.size(), param.value);
-        }
+        filled.value = ReplaceAll(std::move(filled.value), mark, param.value);
     }
     return filled;
 }

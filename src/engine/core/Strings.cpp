@@ -27,6 +27,21 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return lowered;
+}
+
 std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
     std::vector<float> numbers;
     for (text = Trim(text); !text.empty();) {

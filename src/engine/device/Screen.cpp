@@ -15,12 +15,11 @@ Signal<>& Screen::Resized() {
 }
 
 Rect Screen::SafeArea() {
-    return {{margins_.left, margins_.bottom}, size_ - Vec2(margins_.right, margins_.top)};
+    return {{0, 0}, size_};
 }
 
 void Screen::Reset() {
     size_ = kDefaultSize;
-    margins_ = {};
     TargetFrameRate = kDefaultFrameRate;
     StaysAwake = false;
 }

@@ -20,7 +20,6 @@ public:
 
     // The part that no notch or rounded corner covers: on a desktop, all of it.
     static Rect SafeArea();
-    static void SetUnsafeMargins(const Insets& pixels) { margins_ = pixels; }
 
     // What the game asks of a window: the most frames a second, and no screen saver.
     static inline int TargetFrameRate = kDefaultFrameRate;
@@ -30,7 +29,6 @@ public:
 
 private:
     static inline Vec2 size_{kDefaultSize};
-    static inline Insets margins_;
 };
 
 }  // namespace twofold

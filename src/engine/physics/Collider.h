@@ -26,7 +26,6 @@ class Collider : public Component {
 public:
     void Bind(Binder& bind) override;
 
-    bool IsTrigger() const { return trigger_; }
     void SetSize(Vec2 size) { size_ = size; }
     // Reports the trigger's contacts now, for a shot that is about to end before the next frame's test.
     void ReportContacts();

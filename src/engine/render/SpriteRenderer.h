@@ -19,8 +19,6 @@ public:
     void SetColor(const Color& color) { color_ = color; }
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) override { color_.a = alpha; }
-    bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
 
 private:
     SpritePtr sprite_;

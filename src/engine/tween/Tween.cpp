@@ -79,10 +79,6 @@ Tween Tween::MoveLocal(Node* node, Vec2 position, float seconds) {
     return To(node, &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
 }
 
-Tween Tween::MoveAnchored(Node* node, Vec2 position, float seconds) {
-    return To(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position, seconds);
-}
-
 Tween Tween::Scale(Node* node, Vec2 scale, float seconds) {
     return To(node, &Node::Scale, [](Node* target, Vec2 value) { target->SetScale(value); }, scale, seconds);
 }

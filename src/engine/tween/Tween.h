@@ -26,7 +26,6 @@ public:
     // These are owned by the node.
     static Tween Move(Node* node, Vec2 worldPosition, float seconds);
     static Tween MoveLocal(Node* node, Vec2 position, float seconds);
-    static Tween MoveAnchored(Node* node, Vec2 position, float seconds);
     static Tween Scale(Node* node, Vec2 scale, float seconds);
     static Tween Scale(Node* node, float scale, float seconds) { return Scale(node, Vec2{scale}, seconds); }
     static Tween Rotate(Node* node, float degrees, float seconds);

@@ -28,8 +28,6 @@ public:
     int SortingOrder() const { return order_; }
     // Also makes a nested canvas leave the order and the clip of what is above it.
     void SetSortingOrder(int order);
-    bool OverridesSorting() const { return overridesSorting_; }
-    void SetOverridesSorting(bool overrides) { overridesSorting_ = overrides; }
 
     float PixelsPerUnit() const;
     Affine ViewTransform() const;

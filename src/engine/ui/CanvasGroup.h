@@ -13,7 +13,6 @@ public:
 
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) override { alpha_ = Clamp01(alpha); }
-    bool BlocksTouches() const { return blocksTouches_; }
     void SetBlocksTouches(bool blocks) { blocksTouches_ = blocks; }
 
 private:

@@ -11,7 +11,6 @@ class Control : public Component, public PointerClickHandler, public PointerPres
 public:
     void Bind(Binder& bind) override;
 
-    bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
 
     void OnPointerClick(const PointerEvent& event) final;

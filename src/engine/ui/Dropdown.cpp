@@ -25,12 +25,6 @@ void Dropdown::Bind(Binder& bind) {
     bind.Event("changed", changed);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    Fold();
-    options_ = std::move(options);
-    SetValue(value_);
-}
-
 void Dropdown::SetValue(int index) {
     index = std::max(0, std::min(index, static_cast<int>(options_.size()) - 1));
     const bool isChange = std::exchange(value_, index) != index;

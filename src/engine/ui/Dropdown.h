@@ -16,8 +16,6 @@ class Dropdown : public Control {
 public:
     void Bind(Binder& bind) override;
 
-    void SetOptions(std::vector<std::string> options);
-    const std::vector<std::string>& Options() const { return options_; }
     int Value() const { return value_; }
     // Clamps it, and tells the listeners when that is a change.
     void SetValue(int index);

@@ -19,7 +19,6 @@ public:
 
     const SpritePtr& GetSprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite);
-    void SetKeepAspect(bool keep) { keepAspect_ = keep; }
     // Gives the node the sprite's own size.
     void SizeToSprite();
 

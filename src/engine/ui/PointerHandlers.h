@@ -22,6 +22,7 @@ struct PointerEvent {
 // A component hears of the pointer by deriving from the interfaces below. An event starts at the node
 // that was hit and goes to the nearest node, itself or an ancestor, that has an enabled handler for it.
 
+// Hears the pointer go down on a node and come up again.
 class PointerPressHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& event) = 0;
@@ -32,6 +33,7 @@ protected:
     ~PointerPressHandler() = default;
 };
 
+// Hears taps.
 class PointerClickHandler {
 public:
     // Pressed and released on this node without a drag in between.
@@ -51,6 +53,7 @@ protected:
     ~PointerHoverHandler() = default;
 };
 
+// Follows a drag that began on a node.
 class DragHandler {
 public:
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
@@ -62,6 +65,7 @@ protected:
     ~DragHandler() = default;
 };
 
+// Hears a drag end over a node.
 class DropHandler {
 public:
     virtual void OnDrop(const PointerEvent& event) = 0;
@@ -70,6 +74,7 @@ protected:
     ~DropHandler() = default;
 };
 
+// Hears the mouse wheel.
 class WheelHandler {
 public:
     // Positive notches roll away from the player.

@@ -33,11 +33,6 @@ void Text::SetText(std::string text) {
     contentChanged.Emit();
 }
 
-void Text::SetFontSize(float size) {
-    fontSize_ = std::max(size, 1.0f);
-    contentChanged.Emit();
-}
-
 void Text::SetOutline(float thickness) {
     outline_ = thickness;
     contentChanged.Emit();

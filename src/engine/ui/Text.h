@@ -18,10 +18,6 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
-    float FontSize() const { return fontSize_; }
-    void SetFontSize(float size);
-    // (0, 0) is bottom left, (1, 1) top right.
-    void SetAlign(Vec2 align) { align_ = align; }
     void SetOutline(float thickness);
     void SetWraps(bool wrap) { wrap_ = wrap; }
     void SetShrinks(bool shrink) { shrink_ = shrink; }
@@ -43,6 +39,7 @@ private:
     float lineHeight_ = TextFormat().lineHeight;
     float outline_ = 0;  // at the full font size; it shrinks along
     Color outlineColor_{0, 0, 0, 1};
+    // (0, 0) is bottom left, (1, 1) top right.
     Vec2 align_{0.5f, 0.5f};
     bool wrap_ = true;
     bool shrink_ = true;

@@ -1,8 +1,6 @@
 #include "foundation/data/MD5Util.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/Strings.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/storage/Files.h"
 
@@ -16,8 +14,7 @@ std::string MD5Util::GetMD5ForFile(const std::string& path) {
 }
 
 bool MD5Util::EqualIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return ToLowerAscii(a) == ToLowerAscii(b);
 }
 
 }  // namespace twofold

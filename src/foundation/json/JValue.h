@@ -12,6 +12,7 @@ public:
     const JPayload& Value() const { return *Payload(); }
 };
 
+// A value node whose payload is known to be a `T`.
 template <class T>
 class JValueOf : public JValue {
 public:

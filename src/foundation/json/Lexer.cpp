@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Utf8.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/util/Utf16.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/util/ReplaceAll.h"
+#include "engine/core/Strings.h"
 #include "foundation/util/Utf16.h"
 
 namespace twofold {

@@ -1,7 +1,6 @@
 #include "foundation/localization/ParseValue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -86,8 +85,7 @@ std::optional<Real> ParseReal(std::string_view text, const Culture& culture) {
 }  // namespace
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string word(Trim(text));
-    for (char& letter : word) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string word = ToLowerAscii(Trim(text));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "engine/net/WebForm.h"
 #include "foundation/data/DESUtil.h"
 #include "foundation/resources/ResManager.h"
-#include "foundation/util/ReplaceAll.h"
 
 namespace twofold {
 

@@ -2,9 +2,9 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/Files.h"
-#include "foundation/util/ReplaceAll.h"
 
 namespace twofold {
 namespace {

@@ -7,6 +7,10 @@
 
 namespace twofold {
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
 // A reading of calendar and clock, without a time zone.
 struct DateTime {
     // The local reading at the engine's wall time.

@@ -7,10 +7,6 @@
 namespace twofold::SUtility {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerDay = 86400;
-
 struct Magnitude {
     double threshold;
     const char* suffix;

@@ -10,8 +10,4 @@ namespace twofold {
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
 
-// Removes the first character from a text that is not empty, and returns it.
-char32_t TakeCodePoint(std::string_view& text);
-void AppendUtf8(std::string& text, char32_t codePoint);
-
 }  // namespace twofold

@@ -26,15 +26,8 @@
 namespace twofold {
 namespace {
 
-constexpr int kDungeonMapLevel = 1010;
-constexpr size_t kFullTeam = 5;
-
 bool IsBossFight() {
     return Client::Ins()->Battle().Mode() == GameMode::Boss;
-}
-
-bool HasFullTeam() {
-    return Client::Ins()->Game->HeroInfos.size() >= kFullTeam;
 }
 
 void Refuse(std::string_view key) {
@@ -68,14 +61,14 @@ void GameBoard::OnFightBossClick() {
 
 void GameBoard::BtnPVE() {
     if (IsBossFight()) return;
-    if (Client::Ins()->Game->NowMapLevel() < kDungeonMapLevel) return Refuse("UI_GAMEBOARD_BTNPVE_1");
-    if (!HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE_2");
+    if (Client::Ins()->Game->NowMapLevel() < GameModule::kDungeonLevel) return Refuse("UI_GAMEBOARD_BTNPVE_1");
+    if (!Client::Ins()->Game->HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE_2");
     PVEDialog::Show();
 }
 
 void GameBoard::BtnPVP() {
     if (IsBossFight()) return;
-    if (!HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE");
+    if (!Client::Ins()->Game->HasFullTeam()) return Refuse("UI_GAMEBOARD_BTNPVE");
     const GuideModule& guides = *Client::Ins()->Guide;
     if (guides.PvpGuide && guides.PvpGuide->IsEnd() && Client::Ins()->PVP->IsfirstLose()) {
         guides.PVPLoseGuide->CheckGuide();

@@ -1,7 +1,6 @@
 #include "screens/launcher/Launcher.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "client/config/ClientConfig.h"
 #include "client/config/Defines.h"
@@ -9,6 +8,7 @@
 #include "client/game/GameModule.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -31,8 +31,7 @@ constexpr bool kUpdatesEnabled = false;
 constexpr std::int64_t kUpdateCheckSeconds = 3 * 60 * 60;
 
 LanguageEnum ChooseLanguage() {
-    std::string name = PlayerPrefsAES::GetString("lang");
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string name = ToLowerAscii(PlayerPrefsAES::GetString("lang"));
     if (const auto saved = ParseLanguage(name); saved && *saved != LanguageEnum::unkonwn) return *saved;
     const LanguageEnum system = Localization::SystemLang();
     const bool isTranslated = std::ranges::count(Defines::Languages, system, ParseLanguage) > 0;

@@ -1,10 +1,10 @@
 #include "services/game/ZGameCenter.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/crypto/Deflate.h"
 #include "engine/crypto/Guid.h"
 #include "engine/scene/Component.h"
@@ -30,9 +30,8 @@ bool Elapses(float& timer, float seconds, float interval) {
     return true;
 }
 
-std::string PathOf(std::string action) {
-    for (char& c : action) c = c == '.' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "/api/" + action;
+std::string PathOf(std::string_view action) {
+    return "/api/" + ReplaceAll(ToLowerAscii(action), ".", "/");
 }
 
 bool HoldsOpenLog(const JArray& logs) {

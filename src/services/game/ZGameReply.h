@@ -14,8 +14,6 @@ struct ZGameReply {
     // `transportError` is empty when the body arrived.
     static ZGameReply Read(const std::string& transportError, const std::string& body);
 
-    bool IsOk() const { return !NetErr && !Err; }
-
     // The transfer failed.
     std::optional<std::string> NetErr = {};
     // The service refused, or its reply could not be read.

@@ -19,9 +19,6 @@ constexpr float kCardFlipSeconds = 1;
 constexpr float kMatchingSeconds = 2;
 constexpr float kReadingSeconds = 2;
 
-constexpr int kDungeonLevel = 1010;
-constexpr size_t kFullTeam = 5;
-
 constexpr Tip kTakeDiamonds{"PRIZE_GUIDE_1", "LotteryDialog(Clone)/Panel/Content/DiamondBox/BlueIconButton", {90, 570}};
 constexpr Tip kDrawTen{
     "PRIZE_GUIDE_2", "LotteryDialog(Clone)/Panel/Content/NormalBox/RewardBoxByDiamond/BlueIconButton (1)", {60, -90}};
@@ -42,10 +39,6 @@ constexpr Tip kGetBuff{"GAMEBOARD_PVP_GUIDE_3",
                        "PVPStartDialog(Clone)/Content/Content/Bottom/Buttons/GetBuff",
                        {180, -420},
                        /*finger=*/false};
-
-bool HasFullTeam() {
-    return Client::Ins()->Game->HeroInfos.size() >= kFullTeam;
-}
 
 }  // namespace
 
@@ -68,7 +61,8 @@ bool PVEGuide::IsDue() const {
     const Client& client = *Client::Ins();
     // It clears the screen, and a closed dialog cannot pay for its video.
     if (client.Player->IsAwaitingVideo()) return false;
-    return client.Game->NowMapLevel() >= kDungeonLevel && HasFullTeam() && client.Battle().Mode() == GameMode::Normal;
+    return client.Game->NowMapLevel() >= GameModule::kDungeonLevel && client.Game->HasFullTeam() &&
+           client.Battle().Mode() == GameMode::Normal;
 }
 
 Routine PVEGuide::Script(int step) {
@@ -92,7 +86,7 @@ Routine PVEGuide::Script(int step) {
 }
 
 bool PVPGuide::IsDue() const {
-    return HasFullTeam() && IsBoardClear();
+    return Client::Ins()->Game->HasFullTeam() && IsBoardClear();
 }
 
 Routine PVPGuide::Script(int step) {

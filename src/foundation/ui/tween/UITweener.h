@@ -41,7 +41,6 @@ public:
 
     float TweenFactor() const { return factor_; }
     void SetTweenFactor(float factor) { factor_ = Clamp01(factor); }
-    bool IsForward() const { return forward_; }
 
     // These are called when a `Once` tween ends.
     void SetOnFinished(EventDelegatePtr callback) { onFinished = {std::move(callback)}; }

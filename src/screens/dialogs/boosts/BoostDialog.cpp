@@ -11,12 +11,12 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/AudioManager.h"
 #include "foundation/ui/CommonTip.h"
+#include "foundation/util/DateTime.h"
 #include "foundation/util/SUtility.h"
 
 namespace twofold {
 namespace {
 
-constexpr float kSecondsPerMinute = 60;
 // A boost starts to run down the moment it is bought, so one this close to its cap counts as full.
 constexpr float kFullWithinSeconds = 10;
 

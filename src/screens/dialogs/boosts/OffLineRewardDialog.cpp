@@ -7,13 +7,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/localization/Format.h"
 #include "foundation/ui/ModMenu.h"
+#include "foundation/util/DateTime.h"
 #include "foundation/util/SUtility.h"
 #include "screens/widgets/RewardFlight.h"
 
 namespace twofold {
 namespace {
-
-constexpr double kSecondsPerHour = 3600;
 
 PlayerModule& Player() {
     return *Client::Ins()->Player;

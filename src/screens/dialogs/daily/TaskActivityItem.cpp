@@ -2,6 +2,7 @@
 #include "client/player/PlayerModule.h"
 #include "client/tasks/TaskInfo.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,7 +11,6 @@
 #include "foundation/ui/AudioManager.h"
 #include "foundation/ui/CommonTip.h"
 #include "foundation/ui/SimpleScroller.h"
-#include "foundation/util/ReplaceAll.h"
 #include "screens/dialogs/daily/DailyActivityDialog.h"
 
 namespace twofold {

@@ -1,10 +1,10 @@
 #include "screens/dialogs/pve/RuleDialog.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModMenu.h"
-#include "foundation/util/ReplaceAll.h"
 #include "screens/dialogs/lottery/LotteryDialog.h"
 
 namespace twofold {

@@ -8,6 +8,7 @@
 #include "client/player/PlayerModule.h"
 #include "client/tasks/TaskData.h"
 #include "client/tasks/TaskInfo.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,6 @@
 #include "foundation/ui/CommonTip.h"
 #include "foundation/ui/UIGrey.h"
 #include "foundation/util/Atlas.h"
-#include "foundation/util/ReplaceAll.h"
 #include "screens/pages/task/TaskPage.h"
 #include "screens/widgets/CoinDiamond.h"
 
