@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Clock.h"
 #include "engine/net/Web.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Stage.h"
 
@@ -89,9 +90,7 @@ bool Node::IsWithin(const Node* ancestor) const {
 
 Node* Node::Find(std::string_view path) {
     if (path.empty()) return this;
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    const std::string_view rest = slash == path.npos ? std::string_view{} : path.substr(slash + 1);
+    const auto [name, rest] = SplitAtFirst(path, '/');
     if (name == ".") return Find(rest);
     if (name == "..") return parent_ ? parent_->Find(rest) : nullptr;
     for (Node* child : children_) {

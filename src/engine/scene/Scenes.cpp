@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tween.h"
 
@@ -87,10 +88,9 @@ const std::vector<Node*>& Scenes::Roots() {
 }
 
 Node* Scenes::Find(std::string_view path) {
-    const size_t slash = path.find('/');
-    const std::string_view rest = slash == path.npos ? std::string_view{} : path.substr(slash + 1);
+    const auto [name, rest] = SplitAtFirst(path, '/');
     for (Node* root : Roots()) {
-        if (Node* found = FindActive(root, path.substr(0, slash), rest)) return found;
+        if (Node* found = FindActive(root, name, rest)) return found;
     }
     return nullptr;
 }

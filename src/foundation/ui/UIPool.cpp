@@ -15,10 +15,7 @@ Node* UIPool::Spawn(const TemplatePtr& source) {
 
 Node* UIPool::SpawnUnder(const TemplatePtr& source, Node* parent) {
     if (!source) return nullptr;
-    PoolObjList& list = templateToList_[source];
-    Node* instance = list.TakeDespawned(*source);
-    if (!instance) instance = source->InstantiateInactive();
-    list.Spawned.emplace_back(instance);
+    Node* instance = templateToList_[source].TakeOut(*source);
     instance->SetParent(parent);
     instance->SetActive(true);
     Tell(*instance, &IUIPoolBehaviour::OnUISpawned);

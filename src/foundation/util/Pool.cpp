@@ -17,6 +17,13 @@ Node* PoolObjList::TakeDespawned(const Template& source) {
     return nullptr;
 }
 
+Node* PoolObjList::TakeOut(const Template& source) {
+    Node* instance = TakeDespawned(source);
+    if (!instance) instance = source.InstantiateInactive();
+    Spawned.emplace_back(instance);
+    return instance;
+}
+
 bool PoolObjList::RemoveSpawned(Node* instance) {
     const auto found = std::ranges::find(Spawned, instance, &Ref<Node>::Get);
     if (found == Spawned.end()) return false;
@@ -36,11 +43,7 @@ void PoolObjList::DestroyAll() const {
 
 Node* Pool::Spawn(const TemplatePtr& source, Vec2 position, float rotation) {
     if (!source) throw std::invalid_argument("A pool cannot spawn without a template");
-    PoolObjList& list = templateToList_[source];
-    Node* instance = list.TakeDespawned(*source);
-    if (!instance) instance = source->InstantiateInactive();
-    list.Spawned.emplace_back(instance);
-
+    Node* instance = templateToList_[source].TakeOut(*source);
     if (_asParentWhenSpawn) instance->SetParent(GetNode());
     instance->SetPosition(position);
     instance->SetRotation(rotation);

@@ -22,6 +22,8 @@ protected:
 struct PoolObjList {
     // The longest-resting instance, or null; those destroyed behind the pool's back are logged and skipped.
     Node* TakeDespawned(const Template& source);
+    // A despawned instance or else a new one, switched off and counted as spawned.
+    Node* TakeOut(const Template& source);
     // False when it was not among the spawned.
     bool RemoveSpawned(Node* instance);
     void DestroyAll() const;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -19,10 +20,9 @@ namespace {
 // Like Node::Find, but passes over what is switched off, such as the spare cells of a list.
 Node* FindShown(Node& from, std::string_view path) {
     if (path.empty()) return &from;
-    const size_t slash = path.find('/');
-    const std::string_view rest = slash == path.npos ? std::string_view{} : path.substr(slash + 1);
+    const auto [name, rest] = SplitAtFirst(path, '/');
     for (Node* child : from.Children()) {
-        if (!child->IsActive() || child->Name() != path.substr(0, slash)) continue;
+        if (!child->IsActive() || child->Name() != name) continue;
         if (Node* found = FindShown(*child, rest)) return found;
     }
     return nullptr;
