@@ -35,7 +35,7 @@ HostSheet* HostScreen::OpenSheet(const std::string& name, std::function<void(boo
 }
 
 HostSheet* HostScreen::Sheet() const {
-    return sheet_ && sheet_->IsLive() ? sheet_.Get() : nullptr;
+    return sheet_ && sheet_->IsOpen() ? sheet_.Get() : nullptr;
 }
 
 void HostScreen::ShowPanel(const std::string& name, const std::string& rectangle) {

@@ -13,6 +13,8 @@ public:
 
     void Confirm() { Close(true); }
     void Cancel() { Close(false); }
+    // A confirmed sheet stays on screen for a moment after it has answered.
+    bool IsOpen() const { return IsLive() && !isClosed_; }
 
     // Runs once.
     std::function<void(bool confirmed)> OnClosed;
@@ -21,6 +23,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void Close(bool confirmed);
+
+    bool isClosed_ = false;
 };
 
 }  // namespace twofold
