@@ -5,6 +5,7 @@
 #include "client/core/Client.h"
 #include "client/core/SavedJson.h"
 #include "client/equip/EquipModule.h"
+#include "client/player/PlayerKeys.h"
 #include "client/player/PlayerModule.h"
 #include "client/ports/BattlePort.h"
 #include "client/ports/DialogPort.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/data/PlayerPrefsAES.h"
+#include "foundation/util/SUtility.h"
 
 namespace twofold {
 namespace {
@@ -171,6 +173,7 @@ void GameModule::RecoverSkillPoint(float elapsed) {
     }
     // Saved together with the point, or a killed game would grant it again.
     SetRecoverTime(kRecoverSeconds);
+    PlayerPrefsAES::SetLong(PlayerKeys::kRecoverStamp, SUtility::Stamp_NowDateTime());
 }
 
 }  // namespace twofold

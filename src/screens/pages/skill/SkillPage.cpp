@@ -1,16 +1,20 @@
 #include "screens/pages/skill/SkillPage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "client/compose/ComposeModule.h"
 #include "client/core/Client.h"
 #include "client/game/GameEnums.h"
 #include "client/game/GameModule.h"
+#include "client/player/PlayerKeys.h"
 #include "client/player/PlayerModule.h"
 #include "client/skill/SkillModule.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/localization/Format.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/CommonTip.h"
@@ -26,12 +30,21 @@ namespace {
 
 using LocalizedUtil::T;
 
+// A killed game leaves the stamp of an earlier absence behind, whose seconds must not count a second time.
+std::int64_t TakeUncountedSecondsAway() {
+    const std::int64_t now = SUtility::Stamp_NowDateTime();
+    const std::int64_t countedUpTo = PlayerPrefsAES::GetLong(PlayerKeys::kRecoverStamp, 0);
+    PlayerPrefsAES::SetLong(PlayerKeys::kRecoverStamp, now);
+    const std::int64_t away = Client::Ins()->Player->GetOfflineTime();
+    // A stamp in the future is from before the clock was put back, and says nothing.
+    return countedUpTo > now ? away : now - std::max(countedUpTo, now - away);
+}
+
 // An absence shortens the wait for the next point, and earns one at the most.
 void CountTimeAway() {
     GameModule& game = *Client::Ins()->Game;
-    PlayerModule& player = *Client::Ins()->Player;
-    const float left = game.RecoverTime() - static_cast<float>(player.GetOfflineTime());
-    if (left <= 0) player.AddSkillPoint(1, true);
+    const float left = game.RecoverTime() - static_cast<float>(TakeUncountedSecondsAway());
+    if (left <= 0) Client::Ins()->Player->AddSkillPoint(1, true);
     game.SetRecoverTime(left > 0 ? left : GameModule::kRecoverSeconds);
 }
 
