@@ -3,9 +3,12 @@
 #include "client/skill/SkillModule.h"
 #include "client/tasks/TaskModule.h"
 #include "client/transfer/TransferInfo.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/ModTip.h"
 #include "foundation/ui/SimpleScroller.h"
+#include "foundation/util/SUtility.h"
+#include "host/HostSheet.h"
 #include "screens/dialogs/transfer/AbilitySummary.h"
 #include "support/scenarios/RewardScenario.h"
 
@@ -99,6 +102,41 @@ TEST_F(TrainingTest, AnAbsenceShortensTheWaitAndEarnsOnePointAtMost) {
     }
 }
 
+TEST_F(TrainingTest, AKilledGameDoesNotCountTheSameAbsenceAgain) {
+    LaunchPastTutorials();
+    Player().SetSkillPoints(0);
+    Game().SetRecoverTime(400);
+    Quit();
+    Open();
+    game->MoveClock(500);
+    LaunchPastTutorials();
+    for (int kills = 0; kills < 2; ++kills) {
+        const std::int64_t now = SUtility::Stamp_NowDateTime();
+        Kill();
+        Open();
+        game->MoveClock(now - SUtility::Stamp_NowDateTime());
+        LaunchPastTutorials();
+        EXPECT_EQ(Player().SkillPoints(), 1);
+        EXPECT_GT(Game().RecoverTime(), 550);
+    }
+}
+
+TEST_F(TrainingTest, TheBackKeyJustAfterAVideoDoesNotLoseItsReward) {
+    LaunchPastTutorials();
+    Tap(kSkillButton);
+    Tap(kOffer);
+    Tap(kVideoButton);
+    HostSheet* sheet = game->Require("Host/Video").GetComponent<HostSheet>();
+    ASSERT_TRUE(game->WaitUntil([sheet = Ref(sheet)] { return !sheet || !sheet->IsOpen(); }, 300));
+    game->SetFrame([](Engine& engine) {
+        Input::PressBack();
+        engine.Step(Driver::kFrame);
+    });
+    game->Wait(0.1);
+    game->SetFrame({});
+    EXPECT_EQ(Slash().Level, 1 + SkillModule::ADS_UP_LEVEL);
+}
+
 TEST_F(TrainingTest, UnlockingOnTheSkillPageLeavesAnotherProfessionsGridAlone) {
     LaunchWithCards({1002});
     Tap(kSkillButton);
@@ -119,10 +157,15 @@ TEST_F(TrainingTest, TasksPayOnceSinglyOrAllTogether) {
     EXPECT_EQ(Player().Diamond(), paid);
 
     GameModule::SkillLevelUp.Trigger();
-    const int rest = tasks.MainTaskInfos[1]->Data->Reward + tasks.DailyTaskInfos[0]->Data->Reward;
-    Tap("Task/Bottom/OneKeyReward");
-    EXPECT_EQ(Toast(), T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", rest));
-    paid += rest;
+    Game().SetNowMapLevel(1014);
+    const int mainRest = tasks.MainTaskInfos[1]->Data->Reward + tasks.MainTaskInfos[2]->Data->Reward;
+    for (const int ofOneTab : {mainRest, tasks.DailyTaskInfos[0]->Data->Reward}) {
+        Tap("Task/Bottom/OneKeyReward");
+        EXPECT_EQ(Toast(), T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", ofOneTab));
+        paid += ofOneTab;
+    }
+    Inspect("tasks-claimed");
+    Tap("TopToggle/Grade0");
     for (const char* button : {"Task/Bottom/OneKeyReward", "TaskItem(Clone)/RedIConButton"}) {
         Tap(button);
         EXPECT_EQ(Toast(), T("UI_TASKITEM_2"));

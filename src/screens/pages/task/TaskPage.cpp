@@ -40,6 +40,10 @@ TaskList UnclaimedTasks(int tab) {
     return tasks;
 }
 
+bool HasReward(int tab) {
+    return std::ranges::any_of(UnclaimedTasks(tab), &TaskInfo::IsClaimable);
+}
+
 }  // namespace
 
 void TaskPage::Bind(Binder& bind) {
@@ -69,11 +73,12 @@ void TaskPage::ShowTask(int grade, bool isForce) {
 }
 
 void TaskPage::RewardsAll() {
+    // The button is lit for either tab, so it turns to the other one rather than do nothing.
+    const int otherTab = CurGrade == kMainTab ? kDailyTab : kMainTab;
+    if (!HasReward(CurGrade) && HasReward(otherTab)) ShowTask(otherTab, false);
     int total = 0;
-    for (const int tab : {kMainTab, kDailyTab}) {
-        for (const auto& task : UnclaimedTasks(tab)) {
-            if (task->GetReward()) total = SaturatingAdd(total, task->Data->Reward);
-        }
+    for (const auto& task : UnclaimedTasks(CurGrade)) {
+        if (task->GetReward()) total = SaturatingAdd(total, task->Data->Reward);
     }
     if (total == 0) return CommonTip::Show(T("UI_TASKITEM_2"));
     TaskItem::Pay(total, OneKeyReward->Position());

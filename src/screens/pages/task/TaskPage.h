@@ -11,7 +11,8 @@ class SimpleScroller;
 class TaskInfo;
 class TaskToggle;
 
-// The task page: the main and the daily tasks that are not claimed yet, and a button that claims all finished ones.
+// The task page: the main and the daily tasks that are not claimed yet, and a button that claims all finished ones
+// of the tab on show.
 class TaskPage : public Singleton<TaskPage>, public IPage {
 public:
     static constexpr int kMainTab = 0;
