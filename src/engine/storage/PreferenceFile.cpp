@@ -15,7 +15,7 @@ namespace twofold {
 namespace {
 
 constexpr off_t kSmallestDatabase = 512;
-constexpr int kMostJournalPages = 1000;
+constexpr int kMostJournalPages = 250;
 
 // SQLite would take a stump of a file for a new database and write over it.
 bool IsStump(const std::string& path) {
@@ -35,6 +35,14 @@ PreferenceValue ColumnValue(sqlite3_stmt* row, int column) {
         case SQLITE_FLOAT: return sqlite3_column_double(row, column);
         default: return ColumnText(row, column);
     }
+}
+
+// SQLite walks its index faster in order than at random.
+std::vector<const PreferenceMap::value_type*> InKeyOrder(const PreferenceMap& values) {
+    std::vector<const PreferenceMap::value_type*> ordered;
+    for (const auto& entry : values) ordered.push_back(&entry);
+    std::ranges::sort(ordered, {}, &PreferenceMap::value_type::first);
+    return ordered;
 }
 
 struct BindParameter {
@@ -84,6 +92,8 @@ PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceMap& values
     PreferenceMap stored = ReadAll();
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // For a new file: large pages make a commit of thousands of changes take far fewer writes.
+    Execute("PRAGMA page_size = 16384");
     // With these a commit does not wait for the disk, and a power cut costs the last moments but never the file.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
@@ -120,7 +130,8 @@ void PreferenceFile::Write(const PreferenceMap& changes) {
         const Statement put =
             Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?1");
-        for (const auto& [key, value] : changes) {
+        for (const auto* change : InKeyOrder(changes)) {
+            const auto& [key, value] = *change;
             const Statement& statement = IsMissing(value) ? remove : put;
             BindParameter{statement.get(), 1}(key);
             std::visit(BindParameter{statement.get(), 2}, value);
