@@ -3,6 +3,8 @@ file(WRITE "${PROJECT_BINARY_DIR}/Empty.cpp.in" "")
 configure_file("${PROJECT_BINARY_DIR}/Empty.cpp.in" "${PROJECT_BINARY_DIR}/Empty.cpp" COPYONLY)
 add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/Empty.cpp")
 target_link_libraries(precompiled PRIVATE fmt::fmt)
+# A system update gives headers new dates; that alone must not spoil a cached copy.
+target_compile_options(precompiled PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <optional> <set> <span>
     <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>

@@ -30,5 +30,7 @@ build() {
     # Without this the compiler cache passes over everything that uses the precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros
     [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" >&2
+    # Updated packages bring headers dated in the past, which the build would not notice.
+    if [[ -f /var/lib/dpkg/status ]]; then find "$root/build/$1" -name '*.pch' ! -newer /var/lib/dpkg/status -delete; fi
     cmake --build "$root/build/$1" >&2
 }
