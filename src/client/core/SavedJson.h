@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/json/Json.h"
 
@@ -11,5 +13,9 @@ namespace twofold {
 // key, so that a damaged save is never mistaken for a new game.
 std::optional<JObject> ReadSavedObject(const std::string& key);
 std::optional<JArray> ReadSavedArray(const std::string& key);
+// Hands the document of each key that holds one to visit(index of the key, document), deciphering, parsing and
+// visiting on all cores, so visit must be safe to run beside itself. Throws as ReadSavedObject does, for the first
+// key that fails.
+void VisitSavedObjects(const std::vector<std::string>& keys, const std::function<void(size_t, const JObject&)>& visit);
 
 }  // namespace twofold

@@ -42,10 +42,13 @@ void EquipModule::Ready() {
 
 void EquipModule::LoadEquips() {
     const int lastId = EquipID();
-    for (int id = 0; id <= lastId; ++id) {
-        const std::optional<JObject> record = ReadSavedObject(RecordKey(id));
-        if (!record) continue;
-        const std::shared_ptr<EquipInfo> item = EquipInfo::FromJson(*record);
+    std::vector<std::string> keys;
+    for (int id = 0; id <= lastId; ++id) keys.push_back(RecordKey(id));
+    // Made on all cores, since a large bag would hold up the start.
+    std::vector<std::shared_ptr<EquipInfo>> items(keys.size());
+    VisitSavedObjects(keys, [&items](size_t i, const JObject& record) { items[i] = EquipInfo::FromJson(record); });
+    for (const std::shared_ptr<EquipInfo>& item : items) {
+        if (!item) continue;
         ownedById_[item->ID] = item;
         if (!item->IsEquiped) Bag().AddItemToBag(BagItemType::Equip, item);
     }

@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/crypto/Cipher.h"
 
@@ -12,6 +11,16 @@ namespace {
 
 constexpr size_t kGroupBytes = 3;
 constexpr size_t kGroupLetters = 4;
+
+// Without the locale of <cctype>, which is looked up at every character of every record read.
+constexpr bool IsBlank(unsigned char letter) {
+    return letter == ' ' || (letter >= '\t' && letter <= '\r');
+}
+
+constexpr bool IsLetter(unsigned char letter) {
+    return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') ||
+           letter == '+' || letter == '/';
+}
 
 }  // namespace
 
@@ -24,11 +33,10 @@ std::string Base64::Encode(std::string_view bytes) {
 
 std::string Base64::Decode(std::string_view text) {
     std::string letters(text);
-    std::erase_if(letters, [](unsigned char letter) { return std::isspace(letter); });
+    std::erase_if(letters, IsBlank);
 
     // OpenSSL would accept padding in the middle, so the form is checked here.
-    const auto padding = std::ranges::find_if_not(
-        letters, [](unsigned char letter) { return std::isalnum(letter) || letter == '+' || letter == '/'; });
+    const auto padding = std::ranges::find_if_not(letters, IsLetter);
     const std::string_view tail(padding, letters.end());
     const bool wellFormed = letters.size() % kGroupLetters == 0 && (tail.empty() || tail == "=" || tail == "==");
 

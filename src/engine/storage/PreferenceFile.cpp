@@ -37,14 +37,6 @@ PreferenceValue ColumnValue(sqlite3_stmt* row, int column) {
     }
 }
 
-// SQLite walks its index faster in order than at random.
-std::vector<const PreferenceMap::value_type*> InKeyOrder(const PreferenceMap& values) {
-    std::vector<const PreferenceMap::value_type*> ordered;
-    for (const auto& entry : values) ordered.push_back(&entry);
-    std::ranges::sort(ordered, {}, &PreferenceMap::value_type::first);
-    return ordered;
-}
-
 struct BindParameter {
     sqlite3_stmt* statement;
     int index;
@@ -52,7 +44,9 @@ struct BindParameter {
     void operator()(std::monostate) const {}
     void operator()(int64_t value) const { sqlite3_bind_int64(statement, index, value); }
     void operator()(double value) const { sqlite3_bind_double(statement, index, value); }
-    void operator()(const std::string& text) const {
+    void operator()(const std::string& text) const { (*this)(std::string_view(text)); }
+    // The text must outlive the step.
+    void operator()(std::string_view text) const {
         sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
 };
@@ -75,7 +69,7 @@ PreferenceFile::FolderLock::~FolderLock() {
     close(descriptor_);
 }
 
-PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceMap& values)
+PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceList& values)
     : path_(dataDir + "/prefs.db"), lock_(dataDir), database_(nullptr, sqlite3_close) {
     if (IsStump(path_)) FailAsDamaged("it is cut short");
     if (Files::Exists(path_) && access(path_.c_str(), R_OK | W_OK) != 0) {
@@ -89,7 +83,7 @@ PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceMap& values
 
     // Closing would fold a journal left by a crash into the file, which must not happen to a damaged one.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hasJournal, nullptr);
-    PreferenceMap stored = ReadAll();
+    PreferenceList stored = ReadAll();
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // For a new file: large pages make a commit of thousands of changes take far fewer writes.
@@ -112,31 +106,46 @@ PreferenceFile::PreferenceFile(const std::string& dataDir, PreferenceMap& values
     values = std::move(stored);
 }
 
-PreferenceMap PreferenceFile::ReadAll() {
+PreferenceList PreferenceFile::ReadAll() {
     if (Execute("PRAGMA integrity_check(1)") != PreferenceValue("ok")) FailAsDamaged("it fails the integrity check");
-    PreferenceMap values;
+    PreferenceList values;
     const bool isNew = IsMissing(Execute("SELECT name FROM sqlite_master"));
     if (isNew) return values;
     const Statement rows = Prepare("SELECT key, value FROM prefs");
-    while (Step(rows)) values[ColumnText(rows.get(), 0)] = ColumnValue(rows.get(), 1);
+    while (Step(rows)) values.emplace_back(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
     return values;
 }
 
-void PreferenceFile::Write(const PreferenceMap& changes) {
-    // SQLite would fold the journal in at the end of the commit that filled it, making the longest frames longer still.
+void PreferenceFile::Tidy() {
     if (journalPages_ >= kMostJournalPages) sqlite3_wal_checkpoint(database_.get(), nullptr);
+}
+
+void PreferenceFile::Write(const std::vector<PreferenceChange>& changes) {
+    // SQLite would fold the journal in at the end of the commit that filled it, making the longest frames longer still.
+    Tidy();
     try {
         Execute("BEGIN IMMEDIATE");
+        // A plain update finds its row once, where an insert that turns into one looks for it twice.
+        const Statement update = Prepare("UPDATE prefs SET value = ?2 WHERE key = ?1");
         const Statement put =
             Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?1");
-        for (const auto* change : InKeyOrder(changes)) {
-            const auto& [key, value] = *change;
-            const Statement& statement = IsMissing(value) ? remove : put;
-            BindParameter{statement.get(), 1}(key);
-            std::visit(BindParameter{statement.get(), 2}, value);
+        const auto run = [this](const Statement& statement, const PreferenceChange& change) {
+            BindParameter{statement.get(), 1}(change.key);
+            std::visit(BindParameter{statement.get(), 2}, change.value);
             Step(statement);
             sqlite3_reset(statement.get());
+        };
+        for (const PreferenceChange& change : changes) {
+            if (IsMissing(change.value)) {
+                run(remove, change);
+            } else if (!change.isStored) {
+                run(put, change);
+            } else {
+                run(update, change);
+                // Should the file not hold it after all, the update changed nothing.
+                if (sqlite3_changes(database_.get()) == 0) run(put, change);
+            }
         }
         Execute("COMMIT");
     } catch (const StorageError&) {

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Parallel.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/data/AESUtil.h"
+#include "foundation/data/CipherKey.h"
 #include "foundation/data/MD5Util.h"
 #include "foundation/localization/Format.h"
 #include "foundation/localization/ParseValue.h"
 
 namespace twofold {
 namespace {
+
+std::string Decipher(std::string_view key, std::string_view stored, const CipherKey& cipherKey) {
+    try {
+        return AESUtil::Decrypt(stored, cipherKey.key, cipherKey.iv);
+    } catch (const CryptoError& error) {
+        throw CryptoError(Format("The saved value \"{0}\" cannot be deciphered: {1}", key, error.what()));
+    }
+}
 
 // A number saved with a decimal comma still reads correctly.
 std::string NumberText(std::string_view key) {
@@ -43,11 +53,22 @@ void PlayerPrefsAES::SetBool(std::string_view key, bool value) {
 std::optional<std::string> PlayerPrefsAES::Find(std::string_view key) {
     const std::string stored = Preferences::GetString(MD5Util::GetMD5(key));
     if (stored.empty()) return std::nullopt;
-    try {
-        return AESUtil::DefaultDecrypt(stored);
-    } catch (const CryptoError& error) {
-        throw CryptoError(Format("The saved value \"{0}\" cannot be deciphered: {1}", key, error.what()));
+    return Decipher(key, stored, AESKey::Default());
+}
+
+std::vector<std::optional<std::string>> PlayerPrefsAES::FindAll(const std::vector<std::string>& keys) {
+    // The store and the key asset are read here, since only the deciphering may run beside the main thread.
+    std::vector<std::optional<std::string>> values(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (std::string stored = Preferences::GetString(MD5Util::GetMD5(keys[i])); !stored.empty()) {
+            values[i] = std::move(stored);
+        }
     }
+    const CipherKey cipherKey = AESKey::Default();
+    ForEachInParallel(values.size(), [&](size_t i) {
+        if (values[i]) values[i] = Decipher(keys[i], *values[i], cipherKey);
+    });
+    return values;
 }
 
 std::string PlayerPrefsAES::GetString(std::string_view key, std::string_view opt) {

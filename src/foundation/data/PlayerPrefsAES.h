@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace twofold {
 
@@ -22,6 +23,8 @@ public:
     static void SetBool(std::string_view key, bool value);
 
     static std::optional<std::string> Find(std::string_view key);
+    // Find for each key, deciphering on all cores.
+    static std::vector<std::optional<std::string>> FindAll(const std::vector<std::string>& keys);
     static std::string GetString(std::string_view key, std::string_view opt = {});
     static int GetInt(std::string_view key, int opt = 0);
     static int64_t GetLong(std::string_view key, int64_t opt = 0);

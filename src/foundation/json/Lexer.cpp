@@ -17,8 +17,12 @@ constexpr std::string_view kEscapedCharacters = "\"'\\/\b\f\n\r\t";
 constexpr size_t kUnitDigits = 4;
 constexpr size_t kLongestCharacter = 4;
 
+// A plain loop, since the sets are a few characters long and a call to find costs more than the search.
 bool Contains(std::string_view characters, char character) {
-    return characters.find(character) != std::string_view::npos;
+    for (const char candidate : characters) {
+        if (candidate == character) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ std::optional<Lexer::Terminal> Lexer::ReadWord(std::string_view word, Terminal t
 
 bool Lexer::ReadDigits() {
     if (!Expect(kDigits)) return false;
-    while (Accept(kDigits)) continue;
+    while (!AtEnd() && input_[position_] >= '0' && input_[position_] <= '9') ++position_;
     return true;
 }
 
@@ -110,6 +114,14 @@ std::optional<Lexer::Terminal> Lexer::ReadCharacters() {
     // Neighbouring escapes are converted together, since two of them may form one surrogate pair.
     std::u16string escaped;
     while (!AtEnd()) {
+        // Plain characters are taken in one piece.
+        size_t end = position_;
+        while (end < input_.size() && input_[end] != quote_ && input_[end] != '\\') ++end;
+        if (end != position_ && escaped.empty()) {
+            text_.append(input_, position_, end - position_);
+            position_ = end;
+            continue;
+        }
         const char character = input_[position_++];
         if (character == '\\') {
             if (!ReadEscape(escaped)) break;

@@ -133,6 +133,47 @@ TEST_F(PreferencesTest, ACommitOnAFullDiskIsKeptAndTriedAgain) {
     EXPECT_EQ(Preferences::GetString("bag"), large);
 }
 
+// Enough changes for a commit to be written beside the frames that follow it.
+constexpr int kLargeCommit = 3000;
+
+std::string ItemKey(int i) {
+    return "item" + std::to_string(i);
+}
+
+TEST_F(PreferencesTest, ALargeCommitLandsWholeWithTheFramesThatWaitedForIt) {
+    for (int i = 0; i < kLargeCommit; ++i) Preferences::SetString(ItemKey(i), std::string(200, 'a'));
+    EXPECT_TRUE(Preferences::Commit());
+    Preferences::SetInt("later", 1);
+    Preferences::Remove(ItemKey(0));
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_TRUE(Preferences::Close());
+
+    Preferences::Open(folder.Path());
+    EXPECT_FALSE(Preferences::Has(ItemKey(0)));
+    EXPECT_EQ(Preferences::GetString(ItemKey(kLargeCommit - 1)), std::string(200, 'a'));
+    EXPECT_EQ(Preferences::GetInt("later"), 1);
+    for (int i = 0; i < kLargeCommit; ++i) Preferences::SetString(ItemKey(i), "dropped");
+    Preferences::Commit();
+    Preferences::SetInt("later", 2);
+    Preferences::DropUncommitted();
+    EXPECT_EQ(Preferences::GetString(ItemKey(1)), "dropped");
+    EXPECT_EQ(Preferences::GetInt("later"), 1);
+}
+
+TEST_F(PreferencesTest, ALargeCommitOnAFullDiskIsKeptAndTriedAgain) {
+    Preferences::SetString(ItemKey(0), "before");
+    Preferences::Commit();
+    std::optional<FullDisk> disk(100'000);
+    for (int i = 0; i < kLargeCommit; ++i) Preferences::SetString(ItemKey(i), std::string(200, 'b'));
+    while (!Preferences::IsFailing()) Preferences::Commit();
+    disk.reset();
+
+    EXPECT_EQ(Preferences::GetString(ItemKey(0)), std::string(200, 'b'));
+    EXPECT_TRUE(Preferences::Close());
+    Preferences::Open(folder.Path());
+    for (int i = 0; i < kLargeCommit; ++i) ASSERT_EQ(Preferences::GetString(ItemKey(i)), std::string(200, 'b')) << i;
+}
+
 TEST_F(PreferencesTest, AKilledProcessLeavesEachFrameWhollyThereOrWhollyAbsent) {
     constexpr int kKills = 25;
     constexpr int kKeys = 20;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace twofold {
+
+// Runs work(i) for every i below count, spread over the processor's cores, and returns when all have run. Short
+// lists run on the calling thread. The work must touch nothing that another index also changes. Should any throw,
+// the exception of the lowest such index is thrown here, once all have ended.
+void ForEachInParallel(size_t count, const std::function<void(size_t)>& work);
+
+}  // namespace twofold
