@@ -54,6 +54,27 @@ TEST_F(FightDialogsTest, ABossPaysItsDropsAndAVideoAddsTheBetterOnes) {
     EXPECT_EQ(Player().WarriorBadges(), 3);
 }
 
+TEST_F(FightDialogsTest, LootOnOfferWhenTheGameEndsIsOfferedAgainAndPaidOnce) {
+    LaunchPastTutorials();
+    Player().SetWarriorBadges(0);
+    FightBoss(true);
+    const size_t expected = Items() + (IsShown("Items/Normal5") ? 5 : 4);
+    const int level = Game().NowMapLevel();
+    Kill();
+    LaunchPastTutorials();
+    EXPECT_EQ(Game().NowMapLevel(), level);
+    EXPECT_EQ(Items(), expected - (IsShown("Items/Normal5") ? 5 : 4));
+    Tap("Bottom/OK");
+    EXPECT_EQ(Items(), expected);
+    EXPECT_EQ(Player().WarriorBadges(), 1);
+
+    Kill();
+    LaunchPastTutorials();
+    EXPECT_FALSE(IsShown("GameWinDialog(Clone)"));
+    EXPECT_EQ(Items(), expected);
+    EXPECT_EQ(Player().WarriorBadges(), 1);
+}
+
 TEST_F(FightDialogsTest, ALostBossFightOffersOneRevivalAndThenARetreat) {
     LaunchPastTutorials();
     FightBoss(false);

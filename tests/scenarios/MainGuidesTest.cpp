@@ -107,10 +107,17 @@ TEST_F(MainGuidesTest, ARestartResumesAtTheLastCheckpoint) {
 
     FollowTo("FightBoss");
     FollowTo("GreenIconButton");
+    const int badges = Player().WarriorBadges();
     Kill();
     Launch();
+    // The loot is offered again, and paid once.
+    ASSERT_TRUE(WaitForFinger(*game));
+    EXPECT_EQ(GuideTip::Ins()->Target()->Name(), "GreenIconButton");
+    game->Tap(kGuideFinger);
     ASSERT_TRUE(WaitForFinger(*game));
     EXPECT_EQ(GuideTip::Ins()->Target()->Name(), "PageButton (3)");
+    EXPECT_EQ(Player().WarriorBadges(), badges + 2);
+    EXPECT_FALSE(Game().UntakenBossLoot());
 
     FollowTo("Grade1");
     Kill();

@@ -13,6 +13,7 @@
 #include "client/skill/SkillModule.h"
 #include "client/tasks/TaskModule.h"
 #include "client/transfer/TransferInfo.h"
+#include "foundation/data/PlayerPrefsAES.h"
 
 namespace twofold {
 namespace {
@@ -32,7 +33,22 @@ void DescribePlayer(Description& out, const PlayerModule& player) {
     // The save holds coins to fifteen digits.
     out.Add("coin={:.12g} diamond={} pot={}", player.Coin(), player.Diamond(), player.Pot());
     out.Add("skillPoints={} badges={}", player.SkillPoints(), player.WarriorBadges());
-    out.Add("activity={} lastSeen={}", player.ActivityPoints(), player.OfflineTime());
+    out.Add("activity={} lastSeen={}", player.ActivityPoints(), PlayerModule::SavedLastSeen());
+}
+
+// As saved, since a running timer is saved once a second rather than at every frame.
+void DescribeSavedTimers(Description& out) {
+    for (const char* key : {"doubleSpeedTime", "doubleDropTime", "doubleCoinTime", "RecoverTime", "autoComposeTime"}) {
+        out.Add("{}={:.9g}", key, PlayerPrefsAES::GetFloat(key));
+    }
+}
+
+void DescribeLoot(Description& out, const GameModule& game) {
+    if (const auto& loot = game.UntakenBossLoot()) {
+        for (const EquipList* items : {&loot->normal, &loot->better}) {
+            for (const auto& item : *items) out.Add("loot={}", item->ID);
+        }
+    }
 }
 
 void DescribeHero(Description& out, const HeroInfo& hero) {
@@ -76,6 +92,8 @@ std::string DescribeProgress() {
     const Client& client = *Client::Ins();
     Description out;
     DescribePlayer(out, *client.Player);
+    DescribeSavedTimers(out);
+    DescribeLoot(out, *client.Game);
     // A boss fight that was cut short is not taken up again: the team goes back to the map before it.
     const MapData& map = *client.Game->NowMapData();
     out.Add("map={} dungeon={}", map.MapID - (map.MapType == MapType::Boss ? 1 : 0),

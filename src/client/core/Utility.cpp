@@ -20,7 +20,8 @@ namespace twofold {
 namespace {
 
 constexpr double kCheckTime = 1;
-constexpr float kTimerSaveSeconds = 10;
+// Often enough that a killed game gets back at most a second of its boosts, and seldom enough to cost nothing.
+constexpr float kTimerSaveSeconds = 1;
 
 constexpr std::pair<TemplatePtr Utility::*, const char*> kPreloads[] = {
     {&Utility::goComposeItem, "UI/ComposeItem"},

@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kRosterKey = "Heros";
 constexpr const char* kRecoverTimeKey = "RecoverTime";
 constexpr const char* kMapLevelKey = "NowMapLevel";
+constexpr const char* kBossLootKey = "BossLoot";
 
 constexpr int kFirstHeroID = HeroData::IdOf(ProfessionType::Soldier, 1);
 
@@ -42,6 +43,14 @@ template <class Matches>
 std::shared_ptr<HeroInfo> FindHero(const std::vector<std::shared_ptr<HeroInfo>>& heroes, Matches matches) {
     const auto found = std::ranges::find_if(heroes, [&](const auto& hero) { return matches(*hero->Data); });
     return found == heroes.end() ? nullptr : *found;
+}
+
+JArray ToJson(const EquipList& items) {
+    return JArray::From(items, [](const auto& item) { return item->ToJson(); });
+}
+
+EquipList EquipsFromJson(const JToken& items) {
+    return items.OptArray().ToList([](const JToken& item) { return EquipInfo::FromJson(item.AsObject()); });
 }
 
 }  // namespace
@@ -68,6 +77,7 @@ void GameModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject*) {
 
 void GameModule::Ready() {
     LoadRoster();
+    LoadBossLoot();
     // A damaged campaign position is to stop the start, not the battle later on.
     NowMapData();
     BattlePort::EventFightBossWin.Register(this, &GameModule::OnFightBossWin);
@@ -146,7 +156,20 @@ void GameModule::OnFightBossWin(const EventArgs& args) {
     const EquipList normal = equip.DropEquips(level, kMinNormalDrops, kMaxNormalDrops, Battle().NormalGrade());
     const int betterGrade = Random::Range(kMinBetterGrade, EquipModule::kMaxGrade + 1);
     const EquipList better = equip.DropEquips(level, kBetterDrops, kBetterDrops, betterGrade);
+    untakenBossLoot_ = BossLoot{normal, better};
+    PlayerPrefsAES::SetString(kBossLootKey, JObject{{"Normal", ToJson(normal)}, {"Better", ToJson(better)}}.ToString());
     Client::Ins()->Dialogs().ShowGameWinDialog(normal, better);
+}
+
+void GameModule::LoadBossLoot() {
+    if (const std::optional<JObject> saved = ReadSavedObject(kBossLootKey)) {
+        untakenBossLoot_ = BossLoot{EquipsFromJson((*saved)["Normal"]), EquipsFromJson((*saved)["Better"])};
+    }
+}
+
+void GameModule::ForgetBossLoot() {
+    untakenBossLoot_.reset();
+    PlayerPrefsAES::SetString(kBossLootKey, "");
 }
 
 void GameModule::OnFightBossLose() {

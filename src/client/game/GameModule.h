@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
 #include "client/core/TableMap.h"
+#include "client/equip/EquipInfo.h"
 #include "client/game/Boost.h"
 #include "client/game/HeroInfo.h"
 #include "client/game/MapData.h"
@@ -89,6 +91,15 @@ public:
     void AddDropTime(float power) { dropBoost_.Add(power); }
     void AddCoinTime(float power) { coinBoost_.Add(power); }
 
+    // The loot of a beaten boss, from the win until the player takes it or turns it down. It is saved with the win, so
+    // that a game which ended in between offers it again.
+    struct BossLoot {
+        EquipList normal;
+        EquipList better;
+    };
+    const std::optional<BossLoot>& UntakenBossLoot() const { return untakenBossLoot_; }
+    void ForgetBossLoot();
+
     // Seconds until the next free skill point.
     float RecoverTime() const { return recoverTime_; }
     void SetRecoverTime(float seconds);
@@ -100,12 +111,14 @@ public:
 
 private:
     void LoadRoster();
+    void LoadBossLoot();
     void OnHeroInfoChanged();
     void OnFightBossWin(const EventArgs& args);
     void OnFightBossLose();
     void RecoverSkillPoint(float elapsed);
 
     float recoverTime_ = 0;
+    std::optional<BossLoot> untakenBossLoot_;
     Boost speedBoost_;
     Boost dropBoost_;
     Boost coinBoost_;

@@ -15,6 +15,8 @@ inline constexpr const char* kIsFirstOpenTransferDialog = "IsFirstOpenTransferDi
 inline constexpr const char* kFirstLoginDay = "FirstLoginDay";
 inline constexpr const char* kEndOfToday = "TodayTime235959";
 inline constexpr const char* kOfflineTime = "OfflineTime";
+// The latest second at which the game was seen running: the start of the time away after a game that was killed.
+inline constexpr const char* kLastSeenTime = "LastSeenTime";
 // Up to when the wait for the next free skill point has been counted.
 inline constexpr const char* kRecoverStamp = "RecoverStamp";
 inline constexpr const char* kGuide = "Guide";

@@ -47,7 +47,10 @@ void PlayerModule::Init(const JsonLiteDB& db, const JObject* json, std::function
     LoadState();
     EventOnTomorrow.Register(this, &PlayerModule::OnRefreshInfo);
     startedOnNewDay_ = isTomorrow();
-    Utility::Ins()->AddUpdateTimer(kDayCheckSeconds, this, [this] { isTomorrow(); });
+    Utility::Ins()->AddUpdateTimer(kDayCheckSeconds, this, [this] {
+        isTomorrow();
+        PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, SUtility::Stamp_NowDateTime());
+    });
     BaseModule::Init(db, json, std::move(done));
 }
 
@@ -58,7 +61,7 @@ void PlayerModule::LoadState() {
     isFirstOpenTransferDialog_ = PlayerPrefsAES::GetBool(PlayerKeys::kIsFirstOpenTransferDialog, true);
     firstLoginDay_ = PlayerPrefsAES::GetInt(PlayerKeys::kFirstLoginDay, 0);
     todayTime235959_ = PlayerPrefsAES::GetLong(PlayerKeys::kEndOfToday, 0);
-    offlineTime_ = PlayerPrefsAES::GetLong(PlayerKeys::kOfflineTime, 0);
+    offlineTime_ = SavedLastSeen();
     guide_ = PlayerPrefsAES::GetInt(PlayerKeys::kGuide, 0);
 }
 
@@ -156,6 +159,14 @@ void PlayerModule::SetGuide(int index) {
 void PlayerModule::SetOfflineTime(std::int64_t stamp) {
     offlineTime_ = stamp;
     PlayerPrefsAES::SetLong(PlayerKeys::kOfflineTime, stamp);
+    PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, stamp);
+}
+
+// A game that ended without a pause or a quit, killed or out of power, was away from the last second that it ran.
+// That stamp is written at every second, pause, quit and claim, so it is the latest; saves from before it have only
+// the stamp of the last pause, quit or claim.
+std::int64_t PlayerModule::SavedLastSeen() {
+    return PlayerPrefsAES::GetLong(PlayerKeys::kLastSeenTime, PlayerPrefsAES::GetLong(PlayerKeys::kOfflineTime, 0));
 }
 
 std::int64_t PlayerModule::GetOfflineTime() const {

@@ -88,9 +88,12 @@ public:
     int Guide() const { return guide_; }
     void SetGuide(int index);
 
-    // The stamp of the last pause or quit.
+    // The stamp from which the time away counts: the last pause, quit or claim of an offline reward, or the last
+    // second that the game was seen running if it ended otherwise.
     std::int64_t OfflineTime() const { return offlineTime_; }
     void SetOfflineTime(std::int64_t stamp);
+    // What OfflineTime would be if the game started now.
+    static std::int64_t SavedLastSeen();
     // Seconds since then, within the limit.
     std::int64_t GetOfflineTime() const;
     // Works out RewardCoin for that many seconds away. It pays nothing.

@@ -13,6 +13,7 @@
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
 #include "screens/dialogs/boosts/OffLineRewardDialog.h"
+#include "screens/dialogs/results/GameWinDialog.h"
 #include "screens/launcher/GameScene.h"
 #include "screens/pages/equip/EquipItem.h"
 #include "screens/widgets/Flight.h"
@@ -148,6 +149,8 @@ Routine GameBoard::CheckGuide() {
                              guides.skillsGuide, guides.taskGuide}) {
         if (guide) guide->CheckGuide();
     }
+    // The game ended while a boss's loot was on offer. After the guides, so that the one about it can show it.
+    if (const auto& loot = Client::Ins()->Game->UntakenBossLoot()) GameWinDialog::Show(loot->normal, loot->better);
     GameModule::HeroInfoChanged.Register(this, &CheckPVPGuide);
 }
 

@@ -2,6 +2,8 @@
 
 #include "battle/GameManager.h"
 #include "battle/modes/GameInfoBase.h"
+#include "client/core/Client.h"
+#include "client/game/GameModule.h"
 #include "client/guide/GuideModule.h"
 #include "engine/core/Log.h"
 #include "foundation/ui/ScreenFit.h"
@@ -101,18 +103,22 @@ BaseGuide* CoinGuide::Next(const GuideModule& guides) const {
 
 Routine FightBOSSGuide::Script(int step) {
     LogStep(*this);
-    if (step != 0) co_return;
+    // After a restart in the last step, the board offers the loot again if it was not taken.
+    if (step == 1 && !Client::Ins()->Game->UntakenBossLoot()) co_return;
+    if (step != 0 && step != 1) co_return;
     co_await Pause(kPause);
-    if (GameManager::Ins()->NowMapLevel() <= kLevelBeforeFirstBoss) {
-        // Ending that level once is what brings up the boss button.
-        GameManager::Ins()->SetNowMapLevel(kLevelBeforeFirstBoss);
-        GameManager::GameInfo->OnMapEnd();
-        co_await Pause(kMapChangeSeconds);
+    if (step == 0) {
+        if (GameManager::Ins()->NowMapLevel() <= kLevelBeforeFirstBoss) {
+            // Ending that level once is what brings up the boss button.
+            GameManager::Ins()->SetNowMapLevel(kLevelBeforeFirstBoss);
+            GameManager::GameInfo->OnMapEnd();
+            co_await Pause(kMapChangeSeconds);
+        }
+        co_await Ask(kFightBoss);
+        co_await WatchFight();
+        SetStep(1);
+        co_await Pause(kPause);
     }
-    co_await Ask(kFightBoss);
-    co_await WatchFight();
-    SetStep(1);
-    co_await Pause(kPause);
     co_await Ask(kTakeLoot);
     co_await Pause(kWalkToNextMapSeconds);
 }

@@ -107,6 +107,25 @@ TEST_F(PlayerModuleTest, OfflineTimeLiesBetweenNothingAndADay) {
     EXPECT_EQ(Player().GetOfflineTime(), 0);
 }
 
+TEST_F(PlayerModuleTest, AKilledGameIsAwayFromTheLastSecondThatItRan) {
+    Player().ToJsonValue();
+    RunFor(30);
+    Kill();
+    MoveClock(700);
+    Start();
+    EXPECT_NEAR(Player().GetOfflineTime(), 700, 1);
+}
+
+TEST_F(PlayerModuleTest, AKilledGameGetsBackASecondOfItsBoostsAtTheMost) {
+    Game().RestoreBoosts();
+    Game().AddSpeedTime(1);
+    RunFor(5.5);
+    Kill();
+    Start();
+    Game().RestoreBoosts();
+    EXPECT_NEAR(Game().DoubleSpeedTime(), GameModule::DOUBLESPEED_TIME - 5.5, 1);
+}
+
 TEST_F(PlayerModuleTest, RewardsFollowTheCampaignLevel) {
     EXPECT_EQ(Player().GetOfflineReward(600), 30);
     EXPECT_EQ(Player().Coin(), 1500);

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "client/core/Client.h"
 #include "client/equip/EquipModule.h"
+#include "client/game/GameModule.h"
 #include "client/guide/GuideModule.h"
 #include "client/player/PlayerModule.h"
 #include "engine/scene/Binder.h"
@@ -59,6 +60,7 @@ void GameWinDialog::OnUIShowArgs(EquipList normal, EquipList better) {
 
 // Here rather than in the buttons, so that the heroes also walk on when a tutorial clears the screen.
 void GameWinDialog::OnUIClose() {
+    Client::Ins()->Game->ForgetBossLoot();
     if (GameManager* battle = GameManager::Ins()) battle->SetHeroToMapEndPos();
 }
 
@@ -78,6 +80,8 @@ void GameWinDialog::GetBetterEquips() {
 void GameWinDialog::Finish(int badges, std::string_view toastKey) {
     GameBoard::Ins()->BagEff();
     Client::Ins()->Player->AddWarriorBadges(badges);
+    // In the frame that pays it, or a game killed before the dialog has closed would pay it again.
+    Client::Ins()->Game->ForgetBossLoot();
     CommonTip::Show(LocalizedUtil::T(toastKey));
     AudioManager::PlaySfx("Audio/reward");
     Close();
