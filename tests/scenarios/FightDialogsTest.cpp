@@ -64,6 +64,7 @@ TEST_F(FightDialogsTest, LootOnOfferWhenTheGameEndsIsOfferedAgainAndPaidOnce) {
     LaunchPastTutorials();
     EXPECT_EQ(Game().NowMapLevel(), level);
     EXPECT_EQ(Items(), expected - (IsShown("Items/Normal5") ? 5 : 4));
+    Inspect("LootOfferedAgain");
     Tap("Bottom/OK");
     EXPECT_EQ(Items(), expected);
     EXPECT_EQ(Player().WarriorBadges(), 1);
