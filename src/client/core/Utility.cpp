@@ -20,8 +20,6 @@ namespace twofold {
 namespace {
 
 constexpr double kCheckTime = 1;
-// Often enough that a killed game gets back at most a second of its boosts, and seldom enough to cost nothing.
-constexpr float kTimerSaveSeconds = 1;
 
 constexpr std::pair<TemplatePtr Utility::*, const char*> kPreloads[] = {
     {&Utility::goComposeItem, "UI/ComposeItem"},
@@ -63,20 +61,18 @@ void Utility::OnUpdate() {
     client.Compose->Update();
     client.Game->Update();
     client.PVE->Update();
-    SaveTimersNowAndThen();
 
     const double now = Clock::UnscaledTime();
     if (now - lastUpdateTimer_ <= kCheckTime) return;
     lastUpdateTimer_ = now;
     CheckTimers();
     CheckUpdateTimers(now);
+    SaveRunningTimers();
 }
 
-// Or a killed game would get back all the boost time that it has used since the purchase.
-void Utility::SaveTimersNowAndThen() {
-    sinceTimersSaved_ += Clock::Delta();
-    if (sinceTimersSaved_ < kTimerSaveSeconds) return;
-    sinceTimersSaved_ = 0;
+// Once a check, so that a killed game gets back at most a second of its boosts, in the commit of the timers that
+// also run about once a second.
+void Utility::SaveRunningTimers() {
     Client::Ins()->Game->ToJsonValue();
     Client::Ins()->Compose->SaveAutoComposeTime();
 }

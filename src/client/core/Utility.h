@@ -78,7 +78,7 @@ private:
         Signal<> func;
     };
 
-    void SaveTimersNowAndThen();
+    void SaveRunningTimers();
     void CheckTimers();
     void CheckUpdateTimers(double now);
 
@@ -86,7 +86,6 @@ private:
     std::map<std::int64_t, Signal<>> listTimer_;
     std::map<float, UpdateTimer> listUpdateTimer_;
     double lastUpdateTimer_ = 0;
-    float sinceTimersSaved_ = 0;
 };
 
 }  // namespace twofold

@@ -11,9 +11,6 @@
 namespace twofold {
 namespace {
 
-// Fewer would not pay for starting a thread.
-constexpr size_t kLeastPerThread = 256;
-
 struct Failure {
     size_t index;
     std::exception_ptr exception;
@@ -33,9 +30,9 @@ std::optional<Failure> RunShare(size_t first, size_t stride, size_t count, const
 
 }  // namespace
 
-void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
-    const size_t shares =
-        std::clamp<size_t>(count / kLeastPerThread, 1, std::max(1U, std::thread::hardware_concurrency()));
+void ForEachInParallel(size_t count, const std::function<void(size_t)>& work, size_t leastPerThread) {
+    const size_t shares = std::clamp<size_t>(count / std::max<size_t>(leastPerThread, 1), 1,
+                                             std::max(1U, std::thread::hardware_concurrency()));
     std::vector<std::future<std::optional<Failure>>> others;
     for (size_t share = 1; share < shares; ++share) {
         others.push_back(std::async(std::launch::async, RunShare, share, shares, count, std::cref(work)));

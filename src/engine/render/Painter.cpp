@@ -74,9 +74,9 @@ struct Painter::Footprint {
     }
 };
 
-void Painter::Begin(Vec2 screenSize) {
+void Painter::Begin(Vec2 screenSize, bool again) {
     batch_.Begin(screenSize);
-    page_.BeginFrame();
+    if (!again) page_.BeginFrame();
     opacity_ = 1;
 }
 

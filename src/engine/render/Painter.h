@@ -26,7 +26,8 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : batch_(renderer), page_(renderer, batch_) {}
 
-    void Begin(Vec2 screenSize);
+    // `again` draws the same frame once more, from the start.
+    void Begin(Vec2 screenSize, bool again = false);
     // Hands the frame to SDL.
     void End() { batch_.Flush(); }
 
@@ -54,6 +55,8 @@ public:
 
     const QuadBatch& Batch() const { return batch_; }
     TexturePage& Page() { return page_; }
+    // Counts the frames begun, but not their second drawings.
+    std::int64_t Frame() const { return page_.Frame(); }
 
 private:
     struct Footprint;

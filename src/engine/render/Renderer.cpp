@@ -34,9 +34,19 @@ void Renderer::FollowScreenSize() {
 
 void Renderer::Prepare() {
     FollowScreenSize();
+    // The sprites that a frame shows for the first time are made together, on all cores, and the frame is then drawn
+    // again with them: a new screen can need dozens.
+    TexturePage& page = painter_->Page();
+    page.DeferSprites(true);
+    Draw(/*again=*/false);
+    page.DeferSprites(false);
+    if (page.MakeDeferred()) Draw(/*again=*/true);
+}
+
+void Renderer::Draw(bool again) {
     const Camera* camera = Camera::Main();
     surface_->Clear(camera ? ToPixel(camera->Background()) : Pixel{});
-    painter_->Begin(Screen::Size());
+    painter_->Begin(Screen::Size(), again);
     if (camera) DrawWorld(*camera);
     DrawCanvases();
 }

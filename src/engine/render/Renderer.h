@@ -49,6 +49,7 @@ private:
     };
 
     void FollowScreenSize();
+    void Draw(bool again);
     void Gather(const Node& node, const WorldDrawable* group);
     void DrawWorld(const Camera& camera);
     void DrawCanvases();

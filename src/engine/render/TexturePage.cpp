@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
+#include "engine/core/Parallel.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Sprite.h"
 
@@ -69,15 +70,43 @@ const PageRegion* TexturePage::Find(Pictures& pictures, std::uint64_t key) {
     return &known->second.region;
 }
 
+namespace {
+
+Bitmap Make(const Sprite& sprite, int width, int height, bool grey) {
+    Bitmap picture = sprite.Rasterize(width, height);
+    if (grey) picture.MakeGrey();
+    picture.SpreadColorOutward();
+    return picture;
+}
+
+}  // namespace
+
 PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height, bool grey) {
     const std::uint64_t key =
         std::uint64_t{sprite.Id()} << 32 | static_cast<std::uint64_t>(width << 16 | height << 1 | (grey ? 1 : 0));
     if (const PageRegion* known = Find(sprites_, key)) return *known;
+    if (deferring_) {
+        if (std::ranges::find(deferred_, key, &Deferred::key) == deferred_.end())
+            deferred_.push_back({&sprite, width, height, grey, key});
+        return {};
+    }
+    return sprites_.emplace(key, Store(Make(sprite, width, height, grey))).first->second.region;
+}
 
-    Bitmap picture = sprite.Rasterize(width, height);
-    if (grey) picture.MakeGrey();
-    picture.SpreadColorOutward();
-    return sprites_.emplace(key, Store(picture)).first->second.region;
+bool TexturePage::MakeDeferred() {
+    if (deferred_.empty()) return false;
+    std::vector<Bitmap> pictures(deferred_.size());
+    // Each is worth a thread of its own.
+    ForEachInParallel(
+        deferred_.size(),
+        [&](size_t i) {
+            const Deferred& wanted = deferred_[i];
+            pictures[i] = Make(*wanted.sprite, wanted.width, wanted.height, wanted.grey);
+        },
+        1);
+    for (size_t i = 0; i < deferred_.size(); ++i) sprites_.emplace(deferred_[i].key, Store(pictures[i]));
+    deferred_.clear();
+    return true;
 }
 
 PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift) {

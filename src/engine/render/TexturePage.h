@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Font.h"
@@ -38,11 +39,16 @@ public:
     TexturePage& operator=(const TexturePage&) = delete;
 
     void BeginFrame() { ++frame_; }
+    std::int64_t Frame() const { return frame_; }
     // Forgets every picture, and replaces the texture, which a graphics driver may have lost.
     void Reset();
 
-    // A region is good until the next of these calls.
+    // A region is good until the next of these calls. While sprites are deferred, one not yet on the page gives an
+    // empty region and waits for MakeDeferred.
     PageRegion SpriteRegion(const Sprite& sprite, int width, int height, bool grey);
+    void DeferSprites(bool defer) { deferring_ = defer; }
+    // Puts the deferred sprites on the page, made side by side on all cores. False when there were none.
+    bool MakeDeferred();
     PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift);
     Vec2 WhiteTexel() const { return (white_.region.uv.min + white_.region.uv.max) * 0.5f; }
 
@@ -77,6 +83,14 @@ private:
     Pictures sprites_;
     Pictures glyphs_;
     Picture white_;
+    struct Deferred {
+        const Sprite* sprite;
+        int width, height;
+        bool grey;
+        std::uint64_t key;
+    };
+    bool deferring_ = false;
+    std::vector<Deferred> deferred_;
     std::int64_t frame_ = 0;
     // Starting over again before this frame means that what is on screen does not fit.
     std::int64_t crowdedUntil_ = 0;

@@ -55,8 +55,13 @@ Rect Image::FilledShare() const {
 
 void Image::Draw(Painter& painter, const Affine& worldToScreen) {
     const Vec2 size = GetNode()->Size();
-    const Paint paint{GetColor(), IsGrey(), drawnSize_ != Vec2(0) && drawnSize_ != size};
-    drawnSize_ = size;
+    // A frame may be drawn twice, and only a change between frames is a resize.
+    if (painter.Frame() != drawnFrame_) {
+        resizing_ = drawnSize_ != Vec2(0) && drawnSize_ != size;
+        drawnSize_ = size;
+        drawnFrame_ = painter.Frame();
+    }
+    const Paint paint{GetColor(), IsGrey(), resizing_};
     const Rect area = Area();
     if (area.IsEmpty()) return;
 

@@ -40,6 +40,8 @@ private:
     bool reverse_ = false;
     float amount_ = 1;
     Vec2 drawnSize_{0, 0};  // of the node, when last drawn
+    std::int64_t drawnFrame_ = -1;
+    bool resizing_ = false;
 };
 
 }  // namespace twofold
