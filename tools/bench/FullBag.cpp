@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "bench/Bench.h"
 #include "bench/PreparedGame.h"
 #include "client/core/Client.h"
@@ -12,9 +14,17 @@ constexpr int kItems = 10'000;
 constexpr int kGrade = 4;
 constexpr int kRounds = 5;
 
-double MillisecondsToStart(const ApplicationOptions& options) {
+struct StartTimes {
+    double processor;
+    double clock;
+};
+
+// The clock also counts the records that are read on the other cores.
+StartTimes MillisecondsToStart(const ApplicationOptions& options) {
     std::optional<PreparedGame> game;
-    return ProcessorMilliseconds([&] { game.emplace(options); });
+    const auto start = std::chrono::steady_clock::now();
+    const double processor = ProcessorMilliseconds([&] { game.emplace(options); });
+    return {processor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
 }
 
 // Each of these is the longest frame that follows the tap.
@@ -52,13 +62,18 @@ void OpenAndSell(const ApplicationOptions& options, Taps& taps) {
 
 TWOFOLD_MEASUREMENT(FullBag) {
     Samples addedToStart;
+    Samples addedByClock;
     Taps taps;
     for (int round = 0; round < kRounds; ++round) {
         const ApplicationOptions full = Prepare({.items = kItems, .itemGrade = kGrade});
-        addedToStart.Add(MillisecondsToStart(full) - MillisecondsToStart(Prepare({.items = 0})));
+        const StartTimes withItems = MillisecondsToStart(full);
+        const StartTimes without = MillisecondsToStart(Prepare({.items = 0}));
+        addedToStart.Add(withItems.processor - without.processor);
+        addedByClock.Add(withItems.clock - without.clock);
         OpenAndSell(full, taps);
     }
     Bench::Figure("10,000 items add to the start, median", addedToStart.Median(), "ms", 300);
+    Bench::Figure("the same by the clock", addedByClock.Median(), "ms", 300);
     Bench::Figure("opening the list of loot, median", taps.loot.Median(), "ms", 50);
     Bench::Figure("opening the bag, median", taps.bag.Median(), "ms", 50);
     Bench::Figure("selling them all, with the save, median", taps.sale.Median(), "ms", 50);
