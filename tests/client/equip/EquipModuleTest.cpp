@@ -68,6 +68,28 @@ TEST_F(EquipModuleTest, OnlyTakenAndUnsoldItemsComeBack) {
     EXPECT_EQ(Equip().DropEquip(1, 0)->ID, 5);
 }
 
+// Enough for the records to be read on several cores.
+TEST_F(EquipModuleTest, ALargeBagComesBackWholeAndInIdOrder) {
+    constexpr int kItems = 1500;
+    EquipList items = Equip().DropEquips(12, kItems, kItems, 0);
+    Equip().SaveEquips(items);
+    Soldier().Equip(items[700], true);
+    EXPECT_TRUE(items[5]->Sell());
+    const std::string last = items.back()->ToJson().ToString();
+    const EquipType wornType = items[700]->Data->Type;
+    const int wornID = items[700]->ID;
+    items.clear();
+    Restart();
+
+    const EquipList bag = Bag().GetEquipsInBag();
+    ASSERT_EQ(bag.size(), static_cast<size_t>(kItems - 2));
+    EXPECT_TRUE(std::ranges::is_sorted(bag, {}, &EquipInfo::ID));
+    EXPECT_EQ(bag.back()->ToJson().ToString(), last);
+    const auto worn = Soldier().GetTypeEquip(wornType);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->ID, wornID);
+}
+
 TEST_F(EquipModuleTest, ASpecialTakesItsNameFromTheTable) {
     JObject saved = Equip().EquipSpecials[0].ToJson();
     saved["Name"] = "Furia";
