@@ -51,8 +51,15 @@ void TaskModule::Ready() {
     BuildTasks(*this, ActivityTaskDatas, ActivityTaskInfos);
     BuildTasks(*this, DailyBoxTaskDatas, DailyBoxTaskInfos);
     ResetOnNewDay();
-    // Midnight takes the activity points away, and with them the boxes that were reached but not opened.
-    PlayerModule::EventOnTomorrow.Register(this, &TaskModule::RefreshBoxes);
+    PlayerModule::EventOnTomorrow.Register(this, &TaskModule::OnTomorrow);
+}
+
+// A game left running past midnight starts the day's tasks as a start would, or yesterday's claimed tasks would stay
+// claimed, and the double video would pay their points again into the new day's total. Midnight also takes the
+// activity points away, and with them the boxes that were reached but not opened.
+void TaskModule::OnTomorrow() {
+    ResetOnNewDay();
+    RefreshBoxes();
 }
 
 void TaskModule::RefreshMainTasks() {

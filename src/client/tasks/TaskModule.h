@@ -39,6 +39,7 @@ private:
     TableMap<TaskData>& TableFor(const TaskData& task);
     void ResetOnNewDay();
     void RefreshBoxes();
+    void OnTomorrow();
 };
 
 }  // namespace twofold

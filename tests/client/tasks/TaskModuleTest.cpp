@@ -71,10 +71,8 @@ TEST_F(TaskModuleTest, TheFirstStartOfADayResetsTasksAndTheirDots) {
     GameModule::SkillLevelUp.Trigger();
     PlayerModule::PushWatchAD.Trigger();
     Watch().GetReward();
-    MoveClock(kDay);
-    RunFor(3);
-    EXPECT_TRUE(TrainTwice().IsClaimable()) << "a running game keeps its tasks past midnight";
     Player().SetIsDoubleBtnClicked(true);
+    MoveClock(kDay);
 
     Restart();
     EXPECT_EQ(TrainTwice().Progress(), 0);
@@ -88,6 +86,24 @@ TEST_F(TaskModuleTest, TheFirstStartOfADayResetsTasksAndTheirDots) {
     GameModule::FitBoss.Trigger();
     EXPECT_EQ(TrainOnce().Progress(), 1);
     EXPECT_EQ(Task().ActivityTaskInfos.at(1)->Progress(), 1) << "a task that was listening must not count twice";
+}
+
+TEST_F(TaskModuleTest, MidnightInARunningGameResetsTheDaysTasksOnce) {
+    GameModule::SkillLevelUp.Trigger();
+    GameModule::SkillLevelUp.Trigger();
+    PlayerModule::PushWatchAD.Trigger();
+    Watch().GetReward();
+    Player().SetIsDoubleBtnClicked(true);
+    MoveClock(kDay);
+    RunFor(3);
+    EXPECT_EQ(TrainTwice().Progress(), 0);
+    EXPECT_FALSE(Watch().IsRewared());
+    EXPECT_FALSE(TrainTwice().NotifyMark);
+    EXPECT_FALSE(Player().IsDoubleBtnClicked());
+
+    GameModule::SkillLevelUp.Trigger();
+    Restart();
+    EXPECT_EQ(TrainTwice().Progress(), 1) << "the start of the same day keeps what midnight began";
 }
 
 TEST_F(TaskModuleTest, MainTasksFollowTheCampaignOnceTheBattleIsThere) {
