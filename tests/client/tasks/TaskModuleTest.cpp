@@ -34,6 +34,22 @@ protected:
     static DailyTaskInfo& TrainTwice() { return *Task().DailyTaskInfos.at(1); }
     static ActivityTaskInfo& TrainOnce() { return *Task().ActivityTaskInfos.at(0); }
     static ActivityBoxTaskInfo& Box(int index) { return *Task().DailyBoxTaskInfos.at(index); }
+
+    // Makes progress on one task, claims another and doubles the activity, then moves the clock to the next day.
+    void PlayADay() {
+        GameModule::SkillLevelUp.Trigger();
+        GameModule::SkillLevelUp.Trigger();
+        PlayerModule::PushWatchAD.Trigger();
+        Watch().GetReward();
+        Player().SetIsDoubleBtnClicked(true);
+        MoveClock(kDay);
+    }
+    static void ExpectAFreshDay() {
+        EXPECT_EQ(TrainTwice().Progress(), 0);
+        EXPECT_FALSE(Watch().IsRewared());
+        EXPECT_FALSE(TrainTwice().NotifyMark);
+        EXPECT_FALSE(Player().IsDoubleBtnClicked());
+    }
 };
 
 TEST_F(TaskModuleTest, ADailyTaskCountsItsEventAndPaysOnceAcrossRestarts) {
@@ -67,20 +83,11 @@ TEST_F(TaskModuleTest, TheVideoTaskShowsItsDotUntilItIsClaimed) {
 }
 
 TEST_F(TaskModuleTest, TheFirstStartOfADayResetsTasksAndTheirDots) {
-    GameModule::SkillLevelUp.Trigger();
-    GameModule::SkillLevelUp.Trigger();
-    PlayerModule::PushWatchAD.Trigger();
-    Watch().GetReward();
-    Player().SetIsDoubleBtnClicked(true);
-    MoveClock(kDay);
-
+    PlayADay();
     Restart();
-    EXPECT_EQ(TrainTwice().Progress(), 0);
-    EXPECT_FALSE(Watch().IsRewared());
-    EXPECT_FALSE(TrainTwice().NotifyMark);
+    ExpectAFreshDay();
     EXPECT_FALSE(Task().NotityMark_OneKeyReward);
     EXPECT_FALSE(Task().NotifyMark_Activity);
-    EXPECT_FALSE(Player().IsDoubleBtnClicked());
 
     GameModule::SkillLevelUp.Trigger();
     GameModule::FitBoss.Trigger();
@@ -89,17 +96,9 @@ TEST_F(TaskModuleTest, TheFirstStartOfADayResetsTasksAndTheirDots) {
 }
 
 TEST_F(TaskModuleTest, MidnightInARunningGameResetsTheDaysTasksOnce) {
-    GameModule::SkillLevelUp.Trigger();
-    GameModule::SkillLevelUp.Trigger();
-    PlayerModule::PushWatchAD.Trigger();
-    Watch().GetReward();
-    Player().SetIsDoubleBtnClicked(true);
-    MoveClock(kDay);
+    PlayADay();
     RunFor(3);
-    EXPECT_EQ(TrainTwice().Progress(), 0);
-    EXPECT_FALSE(Watch().IsRewared());
-    EXPECT_FALSE(TrainTwice().NotifyMark);
-    EXPECT_FALSE(Player().IsDoubleBtnClicked());
+    ExpectAFreshDay();
 
     GameModule::SkillLevelUp.Trigger();
     Restart();
