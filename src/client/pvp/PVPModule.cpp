@@ -6,6 +6,7 @@
 #include "client/core/Client.h"
 #include "client/core/Saturate.h"
 #include "client/core/TableRows.h"
+#include "client/player/PlayerKeys.h"
 #include "client/player/PlayerModule.h"
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/json/Json.h"
@@ -105,9 +106,11 @@ void PVPModule::AddPVPTime(std::function<void(bool)> onDone) {
 }
 
 void PVPModule::SetMyRankInfo() {
-    const PlayerModule* player = Client::Ins()->Player;
-    MyRankInfo = {
-        .RankIndex = RankIndex(), .Name = player->Name(), .FlagIndex = player->FlagIndex(), .Score = MySocre()};
+    // The name as the player saved it: a player who never chose one has none on the ladder.
+    MyRankInfo = {.RankIndex = RankIndex(),
+                  .Name = PlayerPrefsAES::GetString(PlayerKeys::kName, ""),
+                  .FlagIndex = Client::Ins()->Player->FlagIndex(),
+                  .Score = MySocre()};
 }
 
 void PVPModule::RefreshRank() {

@@ -32,6 +32,14 @@ TEST_F(PVPModuleTest, AFirstWinMovesScoreAndRankAndPays) {
     EXPECT_FALSE(PVP().IsfirstLose());
 }
 
+TEST_F(PVPModuleTest, TheLadderLineCarriesTheSavedNameOrNone) {
+    PVP().SetMyRankInfo();
+    EXPECT_EQ(PVP().MyRankInfo.Name, "");
+    Player().SetName("Ann");
+    PVP().SetMyRankInfo();
+    EXPECT_EQ(PVP().MyRankInfo.Name, "Ann");
+}
+
 TEST_F(PVPModuleTest, ALossToAWeakTeamCostsMuchAndPaysNothing) {
     PVP().InitMatch();
     PVP().StartFight();
