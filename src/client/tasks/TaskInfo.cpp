@@ -10,6 +10,7 @@
 #include "client/player/PlayerModule.h"
 #include "client/ports/BattlePort.h"
 #include "client/tasks/TaskModule.h"
+#include "engine/core/Log.h"
 #include "foundation/data/PlayerPrefsAES.h"
 
 namespace twofold {
@@ -132,7 +133,12 @@ void MainTaskInfo::UpdateTask(int /*value*/) {
 
 void MainTaskInfo::InitData() {
     Listen();
+    InitMarks();
+}
+
+void MainTaskInfo::InitMarks() {
     RefreshMarks();
+    if (IsClaimable()) Log::Error(Data->Desc);
 }
 
 void MainTaskInfo::RefreshMarks() {

@@ -56,6 +56,8 @@ public:
     int Progress() const override;
     void UpdateTask(int value) override;
     void InitData() override;
+    // Sets the dots as the set-up does; a task that waits to be claimed is also logged, as an error.
+    void InitMarks();
     void Reset() override {}
     void RefreshMarks() override;
 

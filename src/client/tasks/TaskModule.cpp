@@ -63,7 +63,7 @@ void TaskModule::OnTomorrow() {
 }
 
 void TaskModule::RefreshMainTasks() {
-    for (const auto& task : MainTaskInfos) task->RefreshMarks();
+    for (const auto& task : MainTaskInfos) task->InitMarks();
 }
 
 TableMap<TaskData>& TaskModule::TableFor(const TaskData& task) {

@@ -1,5 +1,6 @@
 #include "client/tasks/TaskModule.h"
 
+#include "engine/core/Log.h"
 #include "support/client/ClientTest.h"
 
 namespace twofold {
@@ -112,12 +113,21 @@ TEST_F(TaskModuleTest, MainTasksFollowTheCampaignOnceTheBattleIsThere) {
     GameModule::MapLevelUp.Trigger();
     EXPECT_TRUE(Task().NotityMark_OneKeyReward);
 
+    std::vector<std::string> errors;
+    Log::SetObserver([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
     battle->running = false;
     Restart();
     EXPECT_EQ(Task().MainTaskInfos.at(0)->Progress(), 0);
+    EXPECT_TRUE(errors.empty());
     battle->running = true;
     Task().RefreshMainTasks();
     EXPECT_TRUE(Task().NotityMark_OneKeyReward);
+    // A task that waits to be claimed when it is set up is logged as an error, once.
+    EXPECT_EQ(errors, std::vector{Task().MainTaskInfos.at(0)->Data->Desc});
+    GameModule::MapLevelUp.Trigger();
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(Task().MainTaskInfos.at(0)->GetReward());
     EXPECT_FALSE(Task().NotityMark_OneKeyReward);
 
