@@ -125,13 +125,35 @@ TEST_F(MainGuidesTest, ARestartResumesAtTheLastCheckpoint) {
     EXPECT_THAT(Follow(), ElementsAre("PageButton", "Grade1", "RedIConButton", "GameBoard(Clone)"));
 }
 
+// Such a guide ends, and only the boss guide hands over to the next one; the others leave the rest of the chain to
+// the next start.
 TEST_F(MainGuidesTest, ACheckpointThatCannotBeResumedEndsItsGuide) {
-    Open();
-    for (const char* guide : {"Compose", "Coin", "FightBOSS", "Equip", "Skills", "Task"}) {
-        PlayerPrefsAES::SetInt(std::string(guide) + "GuideStep", 2);
+    const struct {
+        std::string guide;
+        Names toCome;
+        Names next;
+    } cases[] = {
+        {"ComposeGuide", {"ComposeGuide", "CoinGuide"}, {}},
+        {"FightBOSSGuide", {"FightBOSSGuide", "EquipGuide"}, kChain[3]},
+        {"TaskGuide", {"TaskGuide"}, {}},
+    };
+    for (const auto& [guide, toCome, next] : cases) {
+        SCOPED_TRACE(guide);
+        if (game) Kill();
+        Open();
+        PlayerPrefsAES::SetInt(guide + "Step", 2);
+        LaunchWithGuides(toCome);
+        game->Wait(3);
+        EXPECT_TRUE(PlayerPrefsAES::GetBool(guide + "IsEnd", false));
+        if (next.empty()) {
+            ExpectGameIsFree();
+            for (const std::string& later : toCome) {
+                if (later != guide) EXPECT_FALSE(PlayerPrefsAES::GetBool(later + "IsEnd", false)) << later;
+            }
+        } else {
+            EXPECT_EQ(Follow(), next);
+        }
     }
-    Launch();
-    ExpectChainIsOver();
 }
 
 TEST_F(MainGuidesTest, NothingTakesTouchesDuringTheDemonstration) {

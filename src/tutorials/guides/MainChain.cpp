@@ -64,8 +64,11 @@ void LogStep(const BaseGuide& guide) {
 
 Routine ComposeGuide::Script(int step) {
     LogStep(*this);
+    // Always a frame or more: the board asks every guide of the chain in one go, and while this one waits, it holds
+    // the others off, also when it then finds a step that it cannot resume.
+    co_await NextFrame();
     co_await Until([] { return ScreenFit::Ins()->Fited(); });
-    if (step != 0 && step != 1) co_return;
+    if (step != 0 && step != 1) EndAtOtherStep();
     co_await EndOfFrame();
     co_await Ask(kOpenMergePage);
     co_await Pause(kShortPause);
@@ -90,7 +93,7 @@ BaseGuide* ComposeGuide::Next(const GuideModule& guides) const {
 
 Routine CoinGuide::Script(int step) {
     LogStep(*this);
-    if (step != 0) co_return;
+    if (step != 0) EndAtOtherStep();
     co_await EndOfFrame();
     co_await Ask(kOpenGold);
     co_await Pause(kShortPause);
@@ -104,8 +107,8 @@ BaseGuide* CoinGuide::Next(const GuideModule& guides) const {
 Routine FightBOSSGuide::Script(int step) {
     LogStep(*this);
     // After a restart in the last step, the board offers the loot again if it was not taken.
-    if (step == 1 && !Client::Ins()->Game->UntakenBossLoot()) co_return;
-    if (step != 0 && step != 1) co_return;
+    if (step == 1 && !Client::Ins()->Game->UntakenBossLoot()) EndAtOtherStep();
+    if (step != 0 && step != 1) EndAtOtherStep();
     co_await Pause(kPause);
     if (step == 0) {
         if (GameManager::Ins()->NowMapLevel() <= kLevelBeforeFirstBoss) {
@@ -127,9 +130,14 @@ BaseGuide* FightBOSSGuide::Next(const GuideModule& guides) const {
     return guides.equipGuide;
 }
 
+// A restart after the boss fight goes on with the equipment, which its loot is for.
+BaseGuide* FightBOSSGuide::NextAfterOtherStep(const GuideModule& guides) const {
+    return guides.equipGuide;
+}
+
 Routine EquipGuide::Script(int step) {
     LogStep(*this);
-    if (step != 0) co_return;
+    if (step != 0) EndAtOtherStep();
     co_await Pause(kPause);
     co_await Ask(kOpenEquipPage);
     co_await Pause(kPause);
@@ -142,7 +150,7 @@ BaseGuide* EquipGuide::Next(const GuideModule& guides) const {
 }
 
 Routine SkillsGuide::Script(int step) {
-    if (step != 0) co_return;
+    if (step != 0) EndAtOtherStep();
     co_await Pause(kPause);
     co_await Ask(kOpenSkillPage);
     co_await Pause(kPause);
@@ -155,7 +163,7 @@ BaseGuide* SkillsGuide::Next(const GuideModule& guides) const {
 }
 
 Routine TaskGuide::Script(int step) {
-    if (step != 0 && step != 1) co_return;
+    if (step != 0 && step != 1) EndAtOtherStep();
     co_await Pause(kPause);
     co_await Ask(kOpenTaskPage);
     co_await Pause(kPause);

@@ -35,6 +35,7 @@ public:
 private:
     Routine Script(int step) override;
     BaseGuide* Next(const GuideModule& guides) const override;
+    BaseGuide* NextAfterOtherStep(const GuideModule& guides) const override;
 };
 
 // Putting that loot on.

@@ -20,6 +20,7 @@ constexpr double kLongestFightSeconds = 120;
 // Thrown by a step to leave the script.
 struct CutShort {};
 struct Postponed {};
+struct OtherStep {};
 
 bool IsCampaignRunning() {
     return Client::Ins()->Battle().Mode() == GameMode::Normal;
@@ -47,12 +48,15 @@ Routine ScriptedGuide::Run() {
         if (self) self->OnStepDone();
     };
     bool completed = false;
+    bool atOtherStep = false;
     try {
         co_await Script(Step());
         completed = true;
     } catch (const Postponed&) {
         Release();
         co_return;
+    } catch (const OtherStep&) {
+        atOtherStep = true;
     } catch (const CutShort&) {
         Log::Info("[{}] Cut short", GuideName);
     } catch (const std::exception& exception) {
@@ -63,11 +67,15 @@ Routine ScriptedGuide::Run() {
     OnEnded();
 
     const GuideModule& guides = *Client::Ins()->Guide;
-    BaseGuide* next = Next(guides);
+    BaseGuide* next = atOtherStep ? NextAfterOtherStep(guides) : Next(guides);
     if (!next) co_return;
     // What stopped the script may still need the player, as the dialog of a lost fight does.
     if (!completed) co_await Until([&guides] { return IsBoardClear() && !guides.IsGuiding(); });
     next->CheckGuide();
+}
+
+void ScriptedGuide::EndAtOtherStep() {
+    throw OtherStep{};
 }
 
 void ScriptedGuide::Release() {

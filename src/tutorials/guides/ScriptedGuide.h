@@ -30,7 +30,7 @@ public:
     void CheckGuide() final;
 
 protected:
-    // Goes on from the saved checkpoint; from one that it cannot resume it just returns.
+    // Goes on from the saved checkpoint; from one that it cannot resume it calls `EndAtOtherStep`.
     virtual Routine Script(int step) = 0;
     // What else must hold for the guide to start.
     virtual bool IsDue() const { return true; }
@@ -38,6 +38,12 @@ protected:
     virtual void OnEnded() {}
     // The guide that follows this one in the main chain.
     virtual BaseGuide* Next(const GuideModule& /*guides*/) const { return nullptr; }
+    // The guide that a saved step which this one cannot resume hands over to. Mostly none: the chain then waits for
+    // the next start.
+    virtual BaseGuide* NextAfterOtherStep(const GuideModule& /*guides*/) const { return nullptr; }
+
+    // Ends the guide at once, for a saved step that its script cannot go on from.
+    [[noreturn]] static void EndAtOtherStep();
 
     // Shows the tip, switches input on and waits until the player has tapped its control.
     Routine Ask(Tip tip);
