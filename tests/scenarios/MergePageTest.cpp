@@ -81,6 +81,17 @@ TEST_F(MergePageTest, AFadingCardCannotBeMergedAgain) {
     EXPECT_THAT(SavedCards(), UnorderedElementsAre(1001, 1002));
 }
 
+TEST_F(MergePageTest, ACardStillScalingInCannotBeTakenUp) {
+    LaunchWithCards({1001});
+    Player().SetCoin(1000);
+    game->Tap(kBuy);
+    game->Drag(CellAt(1), CellAt(0));
+    EXPECT_THAT(Grid(), ElementsAre(1, 1));
+    game->Wait(0.5);
+    DragCard(1, 0);
+    EXPECT_THAT(Grid(), ElementsAre(2));
+}
+
 TEST_F(MergePageTest, SellsACardOnceAndNeverTheOnlyBest) {
     LaunchWithCards({1003, 1002});
     game->Drag(CellAt(0), kSell);

@@ -110,17 +110,20 @@ void ComposeItem::ShowAsMatch(bool isMatch) {
     match_->SetActive(isMatch);
 }
 
+// Only a card that stands ready is taken up: not one that is still scaling in or being merged, and none while the
+// drag lock lasts.
 void ComposeItem::OnBeginDrag(const PointerEvent& /*event*/) {
+    ComposePage& page = *ComposePage::Ins();
+    if (page.IsDragLocked() || State != ComposeItemState::IsCanCompose) return;
     grabbed_ = true;
+    State = ComposeItemState::IsDraging;
+    originParent = GetNode()->Parent();
+    Lift();
+    page.SetCarried(this);
 }
 
 void ComposeItem::OnDrag(const PointerEvent& event) {
-    ComposePage& page = *ComposePage::Ins();
-    if (!grabbed_ || page.IsDragLocked() || State == ComposeItemState::IsComposing) return;
-    if (std::exchange(State, ComposeItemState::IsDraging) != ComposeItemState::IsDraging) {
-        Lift();
-        page.SetCarried(this);
-    }
+    if (!grabbed_ || ComposePage::Ins()->IsDragLocked() || State != ComposeItemState::IsDraging) return;
     GetNode()->SetPosition(Utility::Ins()->UICamera()->ScreenToWorld(event.position));
 }
 
