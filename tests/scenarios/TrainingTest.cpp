@@ -158,12 +158,18 @@ TEST_F(TrainingTest, TasksPayOnceSinglyOrAllTogether) {
 
     GameModule::SkillLevelUp.Trigger();
     Game().SetNowMapLevel(1014);
+    // What the cells show is claimed, one task after another: the main tasks now, the daily one once its tab shows it.
     const int mainRest = tasks.MainTaskInfos[1]->Data->Reward + tasks.MainTaskInfos[2]->Data->Reward;
-    for (const int ofOneTab : {mainRest, tasks.DailyTaskInfos[0]->Data->Reward}) {
-        Tap("Task/Bottom/OneKeyReward");
-        EXPECT_EQ(Toast(), T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", ofOneTab));
-        paid += ofOneTab;
-    }
+    Tap("Task/Bottom/OneKeyReward");
+    EXPECT_EQ(Toast(), T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", mainRest));
+    EXPECT_TRUE(tasks.DailyTaskInfos[0]->IsClaimable());
+    paid += mainRest;
+    EXPECT_EQ(Player().Diamond(), paid);
+    Tap("TopToggle/Grade1");
+    Tap("Task/Bottom/OneKeyReward");
+    EXPECT_EQ(Toast(), T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", tasks.DailyTaskInfos[0]->Data->Reward));
+    paid += tasks.DailyTaskInfos[0]->Data->Reward;
+    EXPECT_EQ(Player().Diamond(), paid);
     Inspect("tasks-claimed");
     Tap("TopToggle/Grade0");
     for (const char* button : {"Task/Bottom/OneKeyReward", "TaskItem(Clone)/RedIConButton"}) {
@@ -181,6 +187,38 @@ TEST_F(TrainingTest, TasksPayOnceSinglyOrAllTogether) {
     EXPECT_EQ(Player().Diamond(), paid);
 }
 
+TEST_F(TrainingTest, AVideoTaskClaimedMeanwhileSaysTheClaimFailed) {
+    LaunchPastTutorials();
+    DailyTaskInfo& video = *Client::Ins()->Task->DailyTaskInfos.back();
+    ASSERT_EQ(video.Data->Type, TaskType::PushWatchAD);
+    const int diamonds = Player().Diamond();
+    Tap(kTaskButton);
+    Tap("TopToggle/Grade1");
+    game->Require("Task/Content/Content").GetComponent<SimpleScroller>()->ScrollTo(1000);
+    game->Wait(1);
+    Tap("TaskItem(Clone)/WatchAD");
+    ASSERT_TRUE(IsShown("Host/Video"));
+    video.SetProgress(video.Data->Goal);
+    video.GetReward();
+    Await([this] { return !IsShown("Host/Video"); });
+    EXPECT_EQ(Toast(), T("UI_TASKITEM_3"));
+    EXPECT_EQ(Player().Diamond(), diamonds);
+}
+
+// Once the day's double is taken, what is still to claim pays double, and what was claimed pays again at once.
+TEST_F(TrainingTest, TheDoubleRaisesOnlyWhatIsStillToClaim) {
+    LaunchPastTutorials();
+    for (const auto& task : Client::Ins()->Task->ActivityTaskInfos) {
+        task->SetProgress(task->Data->Goal);
+        task->GetReward();
+    }
+    Tap("RightPage/Daily");
+    WatchVideo("Bottom/Double");
+    EXPECT_EQ(Player().ActivityPoints(), 50);
+    EXPECT_EQ(Player().DoubleActivity(), 5) << "nothing is left to claim";
+    EXPECT_EQ(TextOf("TaskActivityItem(Clone)/Points"), "5");
+}
+
 TEST_F(TrainingTest, ActivityPointsOpenABoxOnceAndDoubleOnce) {
     LaunchPastTutorials();
     GameModule::Arena.Trigger();
@@ -191,6 +229,7 @@ TEST_F(TrainingTest, ActivityPointsOpenABoxOnceAndDoubleOnce) {
     EXPECT_EQ(Player().ActivityPoints(), 5);
     WatchVideo("Bottom/Double");
     EXPECT_EQ(Player().ActivityPoints(), 10);
+    EXPECT_EQ(Player().DoubleActivity(), 10);
     Tap("Bottom/Double");
     EXPECT_FALSE(IsShown("Host/Video"));
     for (int taps = 0; taps < 2; ++taps) Tap("TaskActivityItem(Clone)/Claim");

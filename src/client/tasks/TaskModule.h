@@ -6,8 +6,11 @@
 #include "client/core/BaseModule.h"
 #include "client/core/TableMap.h"
 #include "client/tasks/TaskInfo.h"
+#include "engine/core/Ref.h"
 
 namespace twofold {
+
+class TaskItem;
 
 // Owns every task and the roots of their red dots. Daily tasks, activity tasks and boxes start afresh at the first
 // start of a day, never while the game runs.
@@ -34,6 +37,10 @@ public:
     std::vector<std::shared_ptr<DailyTaskInfo>> DailyTaskInfos;
     std::vector<std::shared_ptr<ActivityBoxTaskInfo>> DailyBoxTaskInfos;
     std::vector<std::shared_ptr<ActivityTaskInfo>> ActivityTaskInfos;
+
+    // The task page's cells that have shown a main or a daily task, each once: the one-tap claim claims what they show.
+    std::vector<Ref<TaskItem>> mainTaskItems;
+    std::vector<Ref<TaskItem>> dailyTaskItems;
 
 private:
     TableMap<TaskData>& TableFor(const TaskData& task);

@@ -12,8 +12,12 @@
 namespace twofold {
 namespace {
 
-// In the order of BoxPrize::Kind.
-constexpr const char* kIcons[] = {"PVECoin", "PVEDiamond", "Pot", "SkillPoint"};
+struct PrizeIcon {
+    bool ofDungeon;
+    const char* name;
+};
+// In the order of BoxPrize::Kind: gold and diamonds look as in the dungeon, pots and skill points as everywhere.
+constexpr PrizeIcon kIcons[] = {{true, "PVECoin"}, {true, "PVEDiamond"}, {false, "碎片"}, {false, "技能点图标"}};
 
 }  // namespace
 
@@ -28,7 +32,9 @@ BoxPrize BoxPrize::Of(const TaskData& box) {
 }
 
 std::shared_ptr<const Sprite> BoxPrize::Icon() const {
-    return Client::Ins()->Player->CommonAtlas()->GetSprite(kIcons[static_cast<size_t>(kind)]);
+    const PrizeIcon& icon = kIcons[static_cast<size_t>(kind)];
+    PlayerModule& player = *Client::Ins()->Player;
+    return (icon.ofDungeon ? player.PVEAtlas() : player.CommonAtlas())->GetSprite(icon.name);
 }
 
 std::string BoxPrize::CountText() const {

@@ -31,7 +31,7 @@ void DailyActivityBox::Init(std::shared_ptr<TaskInfo> task, int maxScore) {
     RewardImage->SetActive(taskInfo->IsClaimable());
     boxImage->GetNode()->SetActive(!taskInfo->IsClaimable());
     boxImage->SetSprite(
-        Client::Ins()->Player->CommonAtlas()->GetSprite(taskInfo->IsRewared() ? "ChestOpen" : "ChestClosed"));
+        Client::Ins()->Player->CommonAtlas()->GetSprite(taskInfo->IsRewared() ? "已领取" : "ChestClosed"));
 }
 
 void DailyActivityBox::OnClick() {

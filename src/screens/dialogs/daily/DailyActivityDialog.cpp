@@ -1,7 +1,5 @@
 #include "screens/dialogs/daily/DailyActivityDialog.h"
 
-#include <algorithm>
-
 #include "client/core/Client.h"
 #include "client/core/ClientEvent.h"
 #include "client/game/GameModule.h"
@@ -12,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/ui/AudioManager.h"
 #include "foundation/ui/ModMenu.h"
-#include "foundation/ui/SimpleScroller.h"
 #include "foundation/ui/UIBehaviour.h"
 #include "foundation/ui/UIGrey.h"
+#include "screens/dialogs/daily/ActivityTaksController.h"
 #include "screens/dialogs/daily/DailyActivityBox.h"
 
 namespace twofold {
@@ -25,12 +23,16 @@ constexpr int kVideoFactor = 2;
 // What may change the dialog without the player's doing.
 constexpr const ClientEvent* kOutsideEvents[] = {&PlayerModule::EventOnTomorrow, &GameModule::FitBoss};
 
-// Claimed tasks pay their points again at once, and the others pay double when their turn comes.
+// Claimed tasks pay their points again at once, and the others pay double when their turn comes: twice the reward of
+// the last of them in the list.
 void DoublePoints() {
     PlayerModule& player = *Client::Ins()->Player;
     for (const auto& task : Client::Ins()->Task->ActivityTaskInfos) {
-        if (task->IsRewared()) player.AddActivityPoints(task->Data->Reward);
-        player.SetDoubleActivity(kVideoFactor * task->Data->Reward);
+        if (task->IsCompleted() && task->IsRewared()) {
+            player.AddActivityPoints(task->Data->Reward);
+        } else {
+            player.SetDoubleActivity(kVideoFactor * task->Data->Reward);
+        }
     }
     player.SetIsDoubleBtnClicked(true);
 }
@@ -46,15 +48,19 @@ void DailyActivityDialog::Bind(Binder& bind) {
     bind.Field("DailyActivitySlider", DailyActivitySlider);
     bind.Field("points", points_);
     bind.Field("DoubleBtnImage", DoubleBtnImage);
-    bind.Field("scroller", _simpleScroller);
     bind.Action("DoubleBtn", &DailyActivityDialog::DoubleBtn);
     bind.Action("Close", &DailyActivityDialog::Close);
 }
 
 void DailyActivityDialog::OnUIShow() {
     SingleUiBehaviour::OnUIShow();
+    Redraw();
+    for (const ClientEvent* event : kOutsideEvents) event->Register(this, &DailyActivityDialog::Redraw);
+}
+
+void DailyActivityDialog::Redraw() {
     InitPage();
-    for (const ClientEvent* event : kOutsideEvents) event->Register(this, &DailyActivityDialog::InitPage);
+    if (ActivityTaksController* list = ActivityTaksController::Ins()) list->Refresh();
 }
 
 void DailyActivityDialog::InitPage() {
@@ -68,16 +74,6 @@ void DailyActivityDialog::InitPage() {
     DailyActivitySlider->SetValue(static_cast<float>(player.ActivityPoints()) / static_cast<float>(maxScore));
     points_->SetText(std::to_string(player.ActivityPoints()));
     UIGrey::SetImagesGrey(*DoubleBtnImage, player.IsDoubleBtnClicked());
-    RefreshCompleteList();
-}
-
-// What can be claimed comes first, and what has been comes last.
-void DailyActivityDialog::RefreshCompleteList() {
-    auto tasks = Client::Ins()->Task->ActivityTaskInfos;
-    std::ranges::sort(tasks, {}, [](const auto& task) {
-        return std::tuple(task->IsRewared(), !task->IsCompleted(), task->TaskID());
-    });
-    _simpleScroller->SetDatas(std::move(tasks));
 }
 
 void DailyActivityDialog::DoubleBtn() {
@@ -85,7 +81,7 @@ void DailyActivityDialog::DoubleBtn() {
     video_.Play([this] {
         DoublePoints();
         AudioManager::PlaySfx("Audio/reward");
-        InitPage();
+        Redraw();
     });
 }
 

@@ -8,7 +8,6 @@
 namespace twofold {
 
 class DailyActivityBox;
-class SimpleScroller;
 class Slider;
 class Text;
 
@@ -19,18 +18,18 @@ public:
 
     void Bind(Binder& bind) override;
     void OnUIShow() override;
-    // Redraws the bar, the boxes and the list.
+    // Redraws the bar and the boxes.
     void InitPage();
 
 private:
-    void RefreshCompleteList();
+    // The bar, the boxes and the list.
+    void Redraw();
     void DoubleBtn();
 
     std::vector<Ref<DailyActivityBox>> DailyActivityBoxs;
     Ref<Slider> DailyActivitySlider;
     Ref<Text> points_;
     Ref<Node> DoubleBtnImage;
-    Ref<SimpleScroller> _simpleScroller;
     RewardVideo video_{*this};
 };
 

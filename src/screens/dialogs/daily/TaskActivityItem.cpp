@@ -11,6 +11,8 @@
 #include "foundation/ui/AudioManager.h"
 #include "foundation/ui/CommonTip.h"
 #include "foundation/ui/SimpleScroller.h"
+#include "foundation/util/Atlas.h"
+#include "screens/dialogs/daily/ActivityTaksController.h"
 #include "screens/dialogs/daily/DailyActivityDialog.h"
 
 namespace twofold {
@@ -29,26 +31,31 @@ public:
         bind.Field("Reward", Reward);
         bind.Field("BtnRewardText", BtnRewardText);
         bind.Field("BtnRewardBG", BtnRewardBG);
-        bind.Required("doneSprite", doneSprite_);
-        bind.Required("openSprite", openSprite_);
         bind.Action("BtnReward", &TaskActivityItem::BtnReward);
     }
 
     void UpdateCell(int /*index*/, const std::shared_ptr<ActivityTaskInfo>& task) override {
         activityTaskInfo = task;
+        Refresh();
+    }
+
+private:
+    void Refresh() {
+        const auto& task = activityTaskInfo;
+        PlayerModule& player = *Client::Ins()->Player;
         const int goal = task->Data->Goal;
         const bool completed = task->IsCompleted();
         Des->SetText(ReplaceAll(task->Data->Desc, "#", std::to_string(goal)));
         Goal->SetText(completed ? T("UI_TASKITEM") : Format("({0}/{1})", task->Progress(), goal));
-        Reward->SetText(ToText(Points()));
+        // What a claim would pay once the day's double is taken.
+        if (DailyActivityDialog::Ins()) Reward->SetText(ToText(player.DoubleActivity()));
         BtnRewardText->SetText(T(!completed          ? "UI_TASKITEM_1"
                                  : task->IsRewared() ? "HAVE_TO_RECEIVE"
                                                      : "DAILY_ACTIVITY_REWARD"));
-        BtnRewardBG->SetSprite(completed ? doneSprite_ : openSprite_);
+        BtnRewardBG->SetSprite(player.CommonAtlas()->GetSprite(completed ? "绿按钮" : "红按钮"));
         BtnRewardBG->SetGrey(task->IsRewared());
     }
 
-private:
     int Points() const {
         const PlayerModule& player = *Client::Ins()->Player;
         return player.IsDoubleBtnClicked() ? player.DoubleActivity() : activityTaskInfo->Data->Reward;
@@ -59,7 +66,9 @@ private:
             CommonTip::Show(T("GET_ACTIVITY_POINT", Points()));
             AudioManager::PlaySfx("Audio/reward");
         }
+        Refresh();
         DailyActivityDialog::Ins()->InitPage();
+        ActivityTaksController::Ins()->Refresh();
     }
 
     Ref<Text> Des;
@@ -67,8 +76,6 @@ private:
     Ref<Text> Reward;
     Ref<Text> BtnRewardText;
     Ref<Image> BtnRewardBG;
-    SpritePtr doneSprite_;
-    SpritePtr openSprite_;
 
     std::shared_ptr<ActivityTaskInfo> activityTaskInfo;
 };

@@ -6,22 +6,31 @@
 
 namespace twofold {
 
+class DailyTaskInfo;
 class Image;
+class MainTaskInfo;
 class TaskInfo;
 class Text;
 
-// One main or daily task in the task page's list.
+// One main or daily task in the task page's list. The task module keeps every cell that showed a task of either kind,
+// for the one-tap claim.
 class TaskItem : public SimpleCellView<std::shared_ptr<TaskInfo>> {
 public:
-    // Pays for tasks that were just claimed, with diamonds flying from that place, and takes them off the list.
-    static void Pay(int diamonds, Vec2 from);
-
     void Bind(Binder& bind) override;
     void UpdateCell(int index, const std::shared_ptr<TaskInfo>& data) override;
 
+    // Claims the task shown, pays it with its toast and diamonds flying from the cell, and tells whether it paid.
+    // Without `showTip` a claim that cannot be made says nothing.
+    bool OnRewardClick(bool showTip);
+
+    // The task shown: one of them, or none.
+    std::shared_ptr<MainTaskInfo> mainTaskInfo;
+    std::shared_ptr<DailyTaskInfo> dailyTaskInfo;
+
 private:
+    TaskInfo* Task() const;
     void RefreshData();
-    void OnRewardClick();
+    void OnRewardButton() { OnRewardClick(true); }
     void OnPushADClick();
 
     Ref<Image> imgIcon;
@@ -32,8 +41,6 @@ private:
     // The button of the video task, and that of every other.
     Ref<Node> goWatchAD;
     Ref<Node> goNormal;
-
-    std::shared_ptr<TaskInfo> task_;
 };
 
 }  // namespace twofold

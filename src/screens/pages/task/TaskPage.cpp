@@ -14,6 +14,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/CommonTip.h"
 #include "foundation/ui/SimpleScroller.h"
+#include "foundation/ui/UIGrey.h"
 #include "screens/board/GameBoard.h"
 #include "screens/pages/task/TaskItem.h"
 #include "screens/pages/task/TaskToggle.h"
@@ -40,8 +41,20 @@ TaskList UnclaimedTasks(int tab) {
     return tasks;
 }
 
-bool HasReward(int tab) {
-    return std::ranges::any_of(UnclaimedTasks(tab), &TaskInfo::IsClaimable);
+// Claims, cell by cell, what the cells of one list show, and tells the diamonds paid. Every claim draws the list again,
+// so that the cells may show other tasks then, or more cells join: all are visited again.
+template <class Shown>
+int ClaimShown(const std::vector<Ref<TaskItem>>& cells, Shown shown) {
+    int total = 0;
+    for (size_t next = 0; next < cells.size();) {
+        TaskItem* cell = cells[next++];
+        if (!cell || !(cell->*shown)) continue;
+        const int reward = (cell->*shown)->Data->Reward;
+        if (!cell->OnRewardClick(false)) continue;
+        total = SaturatingAdd(total, reward);
+        next = 0;
+    }
+    return total;
 }
 
 }  // namespace
@@ -56,6 +69,8 @@ void TaskPage::Bind(Binder& bind) {
 
 void TaskPage::OnStart() {
     for (const ClientEvent* event : kProgressEvents) event->Register(this, &TaskPage::RefreshIfShown);
+    if (Client* client = Client::Ins())
+        client->Task->NotityMark_OneKeyReward.AddOnChange(this, [this](bool isOn) { SetRedPoint(isOn); });
 }
 
 void TaskPage::RefreshIfShown() {
@@ -72,16 +87,18 @@ void TaskPage::ShowTask(int grade, bool isForce) {
     Scroller->SetDatas(std::move(taskInfos));
 }
 
+void TaskPage::SetRedPoint(bool isShow) {
+    IsShowTip = isShow;
+    UIGrey::SetImagesGrey(*OneKeyReward, !isShow);
+}
+
+// Each task is paid as its own button would pay it, and the toast of the total comes last.
 void TaskPage::RewardsAll() {
-    // The button is lit for either tab, so it turns to the other one rather than do nothing.
-    const int otherTab = CurGrade == kMainTab ? kDailyTab : kMainTab;
-    if (!HasReward(CurGrade) && HasReward(otherTab)) ShowTask(otherTab, false);
-    int total = 0;
-    for (const auto& task : UnclaimedTasks(CurGrade)) {
-        if (task->GetReward()) total = SaturatingAdd(total, task->Data->Reward);
-    }
-    if (total == 0) return CommonTip::Show(T("UI_TASKITEM_2"));
-    TaskItem::Pay(total, OneKeyReward->Position());
+    if (!IsShowTip) CommonTip::Show(T("UI_TASKITEM_2"));
+    const TaskModule& module = *Client::Ins()->Task;
+    const int total = SaturatingAdd(ClaimShown(module.mainTaskItems, &TaskItem::mainTaskInfo),
+                                    ClaimShown(module.dailyTaskItems, &TaskItem::dailyTaskInfo));
+    if (total != 0) CommonTip::Show(T("GAMECLIENT_PLAYERMODULE_ADDDIAMOND", total));
 }
 
 TWOFOLD_COMPONENT(TaskPage);

@@ -11,8 +11,8 @@ class SimpleScroller;
 class TaskInfo;
 class TaskToggle;
 
-// The task page: the main and the daily tasks that are not claimed yet, and a button that claims all finished ones
-// of the tab on show.
+// The task page: the main and the daily tasks that are not claimed yet, and a button that claims, one by one, the
+// finished tasks that the list's cells show.
 class TaskPage : public Singleton<TaskPage>, public IPage {
 public:
     static constexpr int kMainTab = 0;
@@ -22,6 +22,8 @@ public:
     void Refresh() override { ShowTask(CurGrade, true); }
 
     void ShowTask(int grade, bool isForce);
+    // Something is to be claimed: the one-tap button is lit.
+    void SetRedPoint(bool isShow);
 
 private:
     void OnStart() override;
@@ -34,6 +36,7 @@ private:
     Ref<Node> emptyHint_;
 
     int CurGrade = kMainTab;
+    bool IsShowTip = false;
 };
 
 }  // namespace twofold
