@@ -21,7 +21,9 @@
 namespace twofold {
 namespace {
 
-constexpr Vec2 kIdleButtonLift{0, 2};
+// The board measures its moves in units of this many canvas units; the page buttons rise by two while no page is shown.
+constexpr float kCanvasUnitsPerUnit = 12;
+constexpr Vec2 kIdleButtonLift{0, 2 * kCanvasUnitsPerUnit};
 constexpr float kOfflineRewardDelay = 1;
 
 constexpr size_t kEquipButton = 1;

@@ -9,6 +9,7 @@
 namespace twofold {
 
 class EquipInfo;
+class Hero;
 class Text;
 struct MapData;
 
@@ -102,6 +103,8 @@ private:
     Ref<Node> goTransfer;
     Ref<Node> moreGame;
     Ref<Text> PotCount;
+    // The hero handed to the transfer dialog.
+    Ref<Hero> CurrentHero;
 
     bool isOffLineRewardDialogShow = false;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
+#include "battle/fighters/Hero.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
 #include "client/guide/GuideModule.h"
@@ -76,10 +77,15 @@ void GameBoard::BtnPVP() {
     PVPStartDialog::Show();
 }
 
+// Transfer is for the heroes on the map, the first of them that is high enough.
 void GameBoard::OnTransferBtnClick() {
-    const auto isReady = [](const auto& hero) { return hero->Data->Lv >= TransferDialog::kHeroLevel; };
-    if (std::ranges::none_of(Client::Ins()->Game->HeroInfos, isReady)) return Refuse("NO_HERO_LEVEL_TO_TEN");
-    TransferDialog::Show();
+    std::vector<Hero*> ready;
+    for (Hero* hero : Hero::HeroList) {
+        if (TransferDialog::IsReady(hero)) ready.push_back(hero);
+    }
+    if (ready.empty()) return Refuse("NO_HERO_LEVEL_TO_TEN");
+    CurrentHero = ready.front();
+    TransferDialog::Show(CurrentHero);
 }
 
 void GameBoard::BtnCardPage() {

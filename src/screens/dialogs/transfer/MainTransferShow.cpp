@@ -14,13 +14,9 @@
 #include "foundation/localization/Format.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/AudioManager.h"
-#include "foundation/ui/CommonTip.h"
-#include "foundation/ui/FrameAnimation.h"
 #include "foundation/ui/UIGrey.h"
 #include "foundation/util/Atlas.h"
-#include "screens/dialogs/transfer/AddExeprience.h"
 #include "screens/dialogs/transfer/TransferAddListItem.h"
-#include "screens/dialogs/transfer/TransferDialog.h"
 
 namespace twofold {
 namespace {
@@ -40,12 +36,6 @@ void MainTransferShow::Bind(Binder& bind) {
     bind.Required("TransferPropItems", TransferPropItems);
     bind.Field("MainAddBtn", MainAddBtn);
     bind.Field("Frame", Frame);
-    bind.Field("frameAnimation", frameAnimation);
-}
-
-void MainTransferShow::OnCreate() {
-    MainAddBtn->SinglePressEvent.Connect(this, &MainTransferShow::AddExperience);
-    MainAddBtn->LongPressEvent.Connect(this, &MainTransferShow::AddExperience);
 }
 
 void MainTransferShow::Refresh(std::shared_ptr<twofold::HeroInfo> hero) {
@@ -55,7 +45,7 @@ void MainTransferShow::Refresh(std::shared_ptr<twofold::HeroInfo> hero) {
     for (const auto& path : HeroInfo->transferInfos) {
         if (path && path->TransferType == ProfessionTransferType) TransferInfo = path;
     }
-    UIGrey::SetImagesGrey(*MainAddBtn->GetNode(), TransferInfo->IsMaxLevel() || PathInTheWay());
+    UIGrey::SetImagesGrey(*MainAddBtn, TransferInfo->IsMaxLevel() || PathInTheWay());
     Frame->SetActive(IsTaken());
     InitPage();
 }
@@ -84,32 +74,14 @@ void MainTransferShow::InitPage() {
     for (int i = 0; i < std::ssize(abilities); ++i) TransferPropItems.at(i)->Init(abilities[i], path.IsAttrUnlocked(i));
 }
 
-void MainTransferShow::AddExperience() {
-    if (!HeroInfo) return;
-    if (TransferInfo->IsMaxLevel()) return CommonTip::Show(T("MAX_LEVEL_NOT_CLICK"));
-    if (const twofold::TransferInfo* main = PathInTheWay()) {
-        const auto titleOf = [this](int path) {
-            return Client::Ins()->Transfer->GetTitleByType(HeroInfo->Data->ProfessionType, path);
-        };
-        return CommonTip::Show(
-            T("AFTER_FULL_LEVEL_CAN_UPGRADE", titleOf(main->TransferType), titleOf(ProfessionTransferType)));
-    }
-    if (Client::Ins()->Player->WarriorBadges() > 0) Train();
-    TransferDialog::Ins()->RefreshPanel();
-}
-
-void MainTransferShow::Train() {
+void MainTransferShow::SetHeroTransferInfo(int index, int transferIndex) {
+    if (index != ProfessionTransferType || !HeroInfo) return;
     // Into its slot first, since the experience is saved with the hero.
-    auto& slots = HeroInfo->transferInfos;
-    if (!IsTaken()) slots.at(slots.front() ? 1 : 0) = TransferInfo;
+    HeroInfo->transferInfos.at(static_cast<size_t>(transferIndex)) = TransferInfo;
     const int levelBefore = TransferInfo->Level();
     TransferInfo->AddExp();
-    if (TransferInfo->Level() == levelBefore) return AudioManager::PlaySfx("Audio/buy");
-    HeroInfo->CalcAttrAndAnnounce();
-    CommonTip::Show(T("SUCCESS_LEVEL_UP"));
-    AudioManager::PlaySfx("Audio/levelup");
-    frameAnimation->GetNode()->SetActive(true);
-    frameAnimation->Init();
+    if (TransferInfo->Level() != levelBefore) HeroInfo->CalcAttrAndAnnounce();
+    AudioManager::PlaySfx("Audio/buy");
 }
 
 TWOFOLD_COMPONENT(MainTransferShow);

@@ -7,8 +7,6 @@
 
 namespace twofold {
 
-class AddExeprience;
-class FrameAnimation;
 class HeroInfo;
 class Image;
 class Slider;
@@ -21,15 +19,15 @@ class MainTransferShow : public Component {
 public:
     void Bind(Binder& bind) override;
     void Refresh(std::shared_ptr<twofold::HeroInfo> hero);
+    // For the panel of path `index` only: its path goes into the hero's slot `transferIndex` and gets its first
+    // experience.
+    void SetHeroTransferInfo(int index, int transferIndex);
 
 private:
-    void OnCreate() override;
     bool IsTaken() const;
     // The other path, while that is the main one and not full yet.
     const twofold::TransferInfo* PathInTheWay() const;
     void InitPage();
-    void AddExperience();
-    void Train();
 
     // The path: 1 or 2.
     int ProfessionTransferType = 1;
@@ -40,10 +38,10 @@ private:
     Ref<Text> TransferLevel;
     Ref<Text> TransferExp;
     std::vector<Ref<TransferAddListItem>> TransferPropItems;
-    Ref<AddExeprience> MainAddBtn;
+    // Tinted grey while a press would train nothing.
+    Ref<Node> MainAddBtn;
     // Marks a path that the hero has taken.
     Ref<Node> Frame;
-    Ref<FrameAnimation> frameAnimation;
 
     std::shared_ptr<twofold::HeroInfo> HeroInfo;
     // The hero's own or, for a path not taken, a fresh one that only the panel holds.

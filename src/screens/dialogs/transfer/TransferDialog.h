@@ -1,35 +1,40 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "client/game/GameEnums.h"
 #include "foundation/ui/UIBehaviour.h"
+#include "foundation/util/Singleton.h"
 
 namespace twofold {
 
+class AddExeprience;
 class ChangeCareer;
-class HeroInfo;
+class Hero;
 class MainTransferShow;
 class Text;
 
-// Spends warrior badges on a hero's two transfer paths. The path trained first is the main one, and the other opens
-// when that is full.
+// Spends warrior badges on a battle hero's two transfer paths. The path trained first is the main one, and the other
+// opens when that is full.
 class TransferDialog : public SingleUiBehaviour<TransferDialog> {
 public:
+    // A hero below this level cannot transfer yet.
     static constexpr int kHeroLevel = 10;
 
-    // Null unless the roster's hero of that profession is high enough to transfer.
-    static std::shared_ptr<HeroInfo> ReadyHero(ProfessionType type);
-    // Opens on the last tab that has such a hero.
-    static void Show();
+    static bool IsReady(const Hero* hero);
+    // For a hero on the map that is high enough; the dialog then turns to the last tab that has one.
+    static void Show(Hero* hero);
 
     void Bind(Binder& bind) override;
-    void OnUIShow() override;
+    void OnUIShowArgs(const Ref<twofold::Hero>& hero);
 
-    // Only says why not for a profession without a ready hero.
-    void ChangeProfessionType(ProfessionType type);
-    void RefreshPanel();
+    // Draws the badges and both paths of the dialog's hero, once `hero` is there.
+    void RefreshPanel(const twofold::Hero* hero);
+    // The path `index` (1 or 2) of the dialog's hero goes into its slot `transferIndex` and gets its first experience.
+    void SetHeroTransferInfo(int index, int transferIndex);
+
+    // The hero shown.
+    Ref<twofold::Hero> Hero;
 
 private:
     void RuleBtn();
@@ -38,10 +43,36 @@ private:
     // The hint of the first visit.
     Ref<Node> Tip;
     Ref<Text> warriorBadges;
-    std::vector<Ref<ChangeCareer>> ChangeCareers;
-    std::vector<Ref<MainTransferShow>> paths_;
+    Ref<AddExeprience> MainAddExperience;
+    Ref<AddExeprience> ViceAddExperience;
+    // The panels of paths 1 and 2.
+    Ref<twofold::MainTransferShow> MainTransferShow;
+    Ref<twofold::MainTransferShow> ViceTransferShow;
+};
 
-    std::shared_ptr<HeroInfo> Hero;
+// The career tabs of the transfer dialog, and the hero whose tab is selected.
+class TransferPage : public Singleton<TransferPage> {
+public:
+    void Bind(Binder& bind) override;
+
+    // Lets every tab look for its hero, so that the last one that has a hero high enough is selected.
+    void Init();
+    void ChangeProfessionType(twofold::ProfessionType type);
+    void RefreshPanel(const twofold::Hero* hero);
+
+    Ref<twofold::Hero> Hero;
+
+private:
+    std::vector<Ref<ChangeCareer>> ChangeCareers;
+    twofold::ProfessionType ProfessionType = twofold::ProfessionType::Soldier;
+};
+
+// Only remembers which path the vice panel shows.
+class ViceTransferShow : public Component {
+public:
+    void Init(int professionTransferType) { ProfessionTransferType = professionTransferType; }
+
+    int ProfessionTransferType = 2;
 };
 
 // The rules of transfer, which are all in its template.
