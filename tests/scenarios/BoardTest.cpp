@@ -5,6 +5,7 @@
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
 #include "client/player/PlayerModule.h"
+#include "drive/ScreenSurvey.h"
 #include "engine/render/Camera.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModTip.h"
@@ -87,13 +88,18 @@ TEST_F(BoardTest, PageButtonsSlideOnePageIn) {
         }
         EXPECT_EQ(IsShown("OpenHint"), shown.empty());
     };
+    // In pixels from the bottom, so that a raise that cannot be seen fails.
+    const auto buttonsHeight = [this] { return ScreenCenterOf(game->Require("BottomButtons/PageButton")).y; };
     expectOnly("");
+    const float idle = buttonsHeight();
     for (const auto& [button, page] : pages) {
         Tap(std::string("BottomButtons/") + button);
         expectOnly(page);
+        EXPECT_GE(idle - buttonsHeight(), 10) << "the page buttons stand higher while no page is shown";
     }
     Tap("Sheet/Hide");
     expectOnly("");
+    EXPECT_FLOAT_EQ(buttonsHeight(), idle);
 }
 
 TEST_F(BoardTest, ClosedModesSayWhatOpensThem) {

@@ -1,3 +1,4 @@
+#include "battle/fighters/Hero.h"
 #include "client/compose/ComposeModule.h"
 #include "client/skill/SkillInfo.h"
 #include "client/skill/SkillModule.h"
@@ -10,6 +11,7 @@
 #include "foundation/util/SUtility.h"
 #include "host/HostSheet.h"
 #include "screens/dialogs/transfer/AbilitySummary.h"
+#include "screens/dialogs/transfer/TransferDialog.h"
 #include "support/scenarios/RewardScenario.h"
 
 namespace twofold {
@@ -251,6 +253,8 @@ TEST_F(TrainingTest, BadgesTrainOnePathAndThenTheOther) {
     RaiseToTen(Soldier());
     Player().SetWarriorBadges(0);
     Tap("LeftPage/Transfer");
+    ASSERT_TRUE(TransferDialog::Ins()->Hero);
+    EXPECT_EQ(TransferDialog::Ins()->Hero->Info.get(), &Soldier()) << "the hero on the map";
     Tap("Content/Tip");
     Tap("Path1/Add");
     EXPECT_FALSE(Soldier().transferInfos[0]) << "a press without a badge must not fix the main path";
