@@ -35,7 +35,10 @@ void DailyActivityBox::Init(std::shared_ptr<TaskInfo> task, int maxScore) {
 }
 
 void DailyActivityBox::OnClick() {
-    if (!taskInfo->GetReward()) return DailyBoxShowDialog::Show(taskInfo);
+    if (!taskInfo->GetReward()) {
+        DailyActivityDialog::Ins()->InitPage();
+        return DailyBoxShowDialog::Show(taskInfo);
+    }
     BoxPrize::Of(*taskInfo->Data).Pay();
     AudioManager::PlaySfx("Audio/reward");
     DailyActivityDialog::Ins()->InitPage();
