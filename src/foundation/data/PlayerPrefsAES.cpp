@@ -41,10 +41,10 @@ void PlayerPrefsAES::SetLong(std::string_view key, int64_t value) {
     SetString(key, ToInvariantText(value));
 }
 void PlayerPrefsAES::SetFloat(std::string_view key, float value) {
-    SetString(key, ToInvariantText(value));
+    SetString(key, ToStoredText(value, key));
 }
 void PlayerPrefsAES::SetDouble(std::string_view key, double value) {
-    SetString(key, ToInvariantText(value));
+    SetString(key, ToStoredText(value, key));
 }
 void PlayerPrefsAES::SetBool(std::string_view key, bool value) {
     SetString(key, ToInvariantText(value));

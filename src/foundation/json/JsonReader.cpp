@@ -3,7 +3,6 @@
 #include <charconv>
 #include <istream>
 #include <iterator>
-#include <limits>
 
 #include "foundation/json/JsonException.h"
 #include "foundation/localization/ParseValue.h"
@@ -111,8 +110,9 @@ void JsonReader::ClassifyNumber(const std::string& text) {
     if (const auto value = Fit<int>(text)) return Emit(JsonToken::Int, *value);
     if (const auto value = Fit<int64_t>(text)) return Emit(JsonToken::Long, *value);
     if (const auto value = Fit<uint64_t>(text)) return Emit(JsonToken::Long, *value);
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    Emit(JsonToken::Double, ParseDouble(text).value_or(text.front() == '-' ? -kInfinity : kInfinity));
+    // Beyond the largest double it is 0, as any other number that fits no type.
+    if (const auto value = ParseDouble(text)) return Emit(JsonToken::Double, *value);
+    Emit(JsonToken::Int, 0);
 }
 
 void JsonReader::Emit(JsonToken token, JsonTokenValue value) {

@@ -27,8 +27,7 @@ std::string Quoted(std::string_view text) {
 }
 
 // The ".0" keeps a whole number from reading back as an integer.
-std::string DecimalText(const FormatArg& number) {
-    const std::string text = ToInvariantText(number);
+std::string DecimalText(std::string text) {
     return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
 }
 
@@ -56,6 +55,7 @@ void JsonWriter::WritePropertyName(std::string_view name) {
     Put(Quoted(name));
     Put(prettyPrint_ ? ": " : ":");
     contexts_.back().ExpectingValue = true;
+    contexts_.back().Key = name;
 }
 
 void JsonWriter::Write(std::nullptr_t) {
@@ -73,11 +73,12 @@ void JsonWriter::Write(int64_t value) {
 void JsonWriter::Write(uint64_t value) {
     WriteValue(std::to_string(value));
 }
+// A number that is not finite would make the whole document unreadable, so ToStoredText writes 0 in its place.
 void JsonWriter::Write(float value) {
-    WriteValue(DecimalText(value));
+    WriteValue(DecimalText(ToStoredText(value, contexts_.back().Key)));
 }
 void JsonWriter::Write(double value) {
-    WriteValue(DecimalText(value));
+    WriteValue(DecimalText(ToStoredText(value, contexts_.back().Key)));
 }
 void JsonWriter::Write(std::string_view text) {
     WriteValue(Quoted(text));
@@ -121,7 +122,8 @@ void JsonWriter::BeginItem(Condition condition) {
 void JsonWriter::Open(std::string_view bracket, WriterContext context) {
     BeginItem(Condition::NotAProperty);
     Put(bracket);
-    contexts_.push_back(context);
+    context.Key = contexts_.back().Key;
+    contexts_.push_back(std::move(context));
 }
 
 void JsonWriter::Close(std::string_view bracket, Condition condition) {

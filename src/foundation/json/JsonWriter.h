@@ -53,6 +53,8 @@ private:
         bool InArray = false;
         bool InObject = false;
         bool ExpectingValue = false;
+        // The member that the current value belongs to, for messages.
+        std::string Key;
     };
 
     void Check(Condition condition) const;

@@ -45,6 +45,12 @@ inline std::string ToInvariantText(const FormatArg& value, std::string_view form
     return ToText(value, format, Culture::Invariant());
 }
 
+// A float or double as it is stored or sent, in a form that reads back as a finite number of the same size. A number
+// that is not finite, which no reader takes, is stored as 0, and the name `key` it is stored under is logged the first
+// time. A double whose 15 digits would round beyond the largest double keeps the digits that give it back exactly.
+std::string ToStoredText(float value, std::string_view key);
+std::string ToStoredText(double value, std::string_view key);
+
 // Fills the placeholders {index[,width][:format]} of a text; "{{" and "}}" stand for the braces themselves.
 // Throws FormatException.
 std::string FormatList(std::string_view text, std::span<const FormatArg> args,

@@ -3,7 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <mutex>
+#include <set>
+#include <type_traits>
 
+#include "engine/core/Log.h"
 #include "foundation/localization/Format.h"
 #include "foundation/localization/ParseValue.h"
 
@@ -13,6 +17,11 @@ namespace {
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 constexpr int kIntegerDigits = 19;
+// Enough significant digits to give any double back exactly.
+constexpr int kExactDoubleDigits = 17;
+// From here on a double rounded to 15 digits would read back beyond the largest one. No float comes that close to
+// the largest float within 7 digits.
+constexpr double kLargestRoundableDouble = 1.797693134862315e308;
 constexpr int kDefaultDecimals = 2;
 constexpr int kMaxPrecision = 99;
 constexpr int kSmallestPlainExponent = -4;
@@ -159,7 +168,38 @@ std::string NumberText(const Decimal& number, int significant, const int64_t* in
     throw FormatException("Unknown number format \"" + std::string(format) + "\"");
 }
 
+// Once per name, so that a value saved every second does not flood the log.
+void NoteNonFinite(std::string_view key) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> noted;
+    {
+        const std::scoped_lock lock(mutex);
+        if (noted.contains(key)) return;
+        noted.emplace(key);
+    }
+    Log::Error("[Number] \"{}\" is not a finite number; 0 is stored in its place", key);
+}
+
+template <class Real>
+std::string StoredText(Real value, std::string_view key) {
+    if (!std::isfinite(value)) {
+        NoteNonFinite(key);
+        value = 0;
+    }
+    if (std::is_same_v<Real, double> && std::abs(value) >= kLargestRoundableDouble) {
+        return General(FromReal(value, kExactDoubleDigits), kExactDoubleDigits, Culture::Invariant());
+    }
+    return ToInvariantText(value);
+}
+
 }  // namespace
+
+std::string ToStoredText(float value, std::string_view key) {
+    return StoredText(value, key);
+}
+std::string ToStoredText(double value, std::string_view key) {
+    return StoredText(value, key);
+}
 
 std::string ToText(const FormatArg& value, std::string_view format, const Culture& culture) {
     if (const auto* text = std::get_if<std::string>(&value.Value)) return *text;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 
@@ -66,6 +67,18 @@ TEST_F(EquipModuleTest, OnlyTakenAndUnsoldItemsComeBack) {
     EXPECT_EQ(bag[0]->ID, 1);
     EXPECT_EQ(bag[1]->ToJson().ToString(), last);
     EXPECT_EQ(Equip().DropEquip(1, 0)->ID, 5);
+}
+
+// A number that is not finite would leave the record unreadable, and with it the whole save.
+TEST_F(EquipModuleTest, AnItemWithANumberThatIsNotFiniteIsSavedAsZeroAndStillLoads) {
+    const EquipList items = Equip().DropEquips(12, 1, 1, 0);
+    items[0]->BaseAttr.AttackRate = std::numeric_limits<float>::quiet_NaN();
+    Equip().SaveEquips({items[0]});
+
+    Restart();
+    const EquipList bag = Bag().GetEquipsInBag();
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_EQ(bag[0]->BaseAttr.AttackRate, 0);
 }
 
 // Enough for the records to be read on several cores.

@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <variant>
+
 #include "engine/crypto/Cipher.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/data/AESUtil.h"
 #include "foundation/data/CipherKey.h"
 #include "foundation/data/DESUtil.h"
 #include "foundation/data/MD5Util.h"
+#include "foundation/json/Json.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/OutputOf.h"
 #include "support/foundation/ScopedCulture.h"
@@ -57,6 +63,91 @@ TEST_F(PlayerPrefsAESTest, MissingEmptyAndUnparsableValuesGiveTheDefaultButDamag
         Preferences::SetString(MD5Util::GetMD5("gold"), damaged);
         EXPECT_THROW(PlayerPrefsAES::GetInt("gold"), CryptoError) << damaged;
     }
+}
+
+// Every number that the JSON writer and the preference store write must read back as a number; a value that does not
+// would leave the save that holds it unloadable.
+TEST_F(PlayerPrefsAESTest, EveryNumberWrittenReadsBackFinite) {
+    using Limits = std::numeric_limits<double>;
+    using FloatLimits = std::numeric_limits<float>;
+    struct Case {
+        std::variant<float, double> value;
+        const char* written;
+        double readBack;
+    };
+    const Case cases[] = {
+        {FloatLimits::quiet_NaN(), "0.0", 0},
+        {FloatLimits::infinity(), "0.0", 0},
+        {-FloatLimits::infinity(), "0.0", 0},
+        {Limits::quiet_NaN(), "0.0", 0},
+        {Limits::infinity(), "0.0", 0},
+        {-Limits::infinity(), "0.0", 0},
+        {FloatLimits::max(), "3.402823E+38", 3.402823e38f},
+        {-FloatLimits::max(), "-3.402823E+38", -3.402823e38f},
+        {Limits::max(), "1.7976931348623157E+308", Limits::max()},
+        {-Limits::max(), "-1.7976931348623157E+308", -Limits::max()},
+        {1.797693134862314e308, "1.79769313486231E+308", 1.79769313486231e308},
+        {1e300, "1E+300", 1e300},
+        {Limits::min(), "2.2250738585072E-308", 0},
+        {Limits::denorm_min(), "4.94065645841247E-324", 0},
+        {0.1, "0.1", 0.1f},
+        {100.0f, "100.0", 100},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.written);
+        const JObject saved{{"n", std::visit([](auto value) { return JToken(value); }, test.value)}};
+        const std::string text = saved.ToString();
+        EXPECT_EQ(text, fmt::format(R"({{"n":{}}})", test.written));
+        const JToken read = JToken::Parse(text)["n"];
+        EXPECT_TRUE(read.IsNumber());
+        EXPECT_EQ(read.AsDouble(), test.readBack);
+
+        // The store writes the same digits, and its getter reads them back.
+        const double stored = std::visit(
+            [](auto value) -> double {
+                if constexpr (std::is_same_v<decltype(value), float>) {
+                    PlayerPrefsAES::SetFloat("n", value);
+                    return PlayerPrefsAES::GetFloat("n", -1);
+                } else {
+                    PlayerPrefsAES::SetDouble("n", value);
+                    return PlayerPrefsAES::GetDouble("n", -1);
+                }
+            },
+            test.value);
+        const double digits = std::strtod(test.written, nullptr);
+        EXPECT_EQ(std::strtod(PlayerPrefsAES::GetString("n").c_str(), nullptr), digits);
+        EXPECT_EQ(stored, std::holds_alternative<float>(test.value) ? std::strtof(test.written, nullptr) : digits);
+    }
+
+    // An integer literal beyond every type is a double while one holds it, and 0 beyond that, never infinity.
+    const std::pair<std::string, JToken> literals[] = {
+        {"1" + std::string(308, '0'), JToken(1e308)},
+        {"-1" + std::string(308, '0'), JToken(-1e308)},
+        {"1" + std::string(309, '0'), JToken(0)},
+        {"-1" + std::string(400, '0'), JToken(0)},
+        {"1e400", JToken(0)},
+    };
+    for (const auto& [literal, expected] : literals) {
+        EXPECT_TRUE(JToken::Parse("[" + literal + "]")[0] == expected) << literal;
+    }
+
+    // The grammar is not widened for it.
+    for (const char* text : {"[NaN.0]", "[Infinity.0]", "[-Infinity.0]"})
+        EXPECT_THROW(JToken::Parse(text), JsonException);
+}
+
+TEST_F(PlayerPrefsAESTest, ANumberThatIsNotFiniteIsStoredAsZeroAndNamedOnce) {
+    for (int save = 0; save < 3; ++save) {
+        PlayerPrefsAES::SetFloat("recoverTimeOnce", std::nanf(""));
+        EXPECT_EQ(JObject({{"HP", JArray{1.0f / 0.0f}}}).ToString(), R"({"HP":[0.0]})");
+    }
+    EXPECT_EQ(PlayerPrefsAES::GetString("recoverTimeOnce"), "0");
+    const auto linesNaming = [&](const std::string& key) {
+        return std::ranges::count_if(
+            logLines, [&](const std::string& line) { return line.find('"' + key + '"') != std::string::npos; });
+    };
+    EXPECT_EQ(linesNaming("recoverTimeOnce"), 1);
+    EXPECT_EQ(linesNaming("HP"), 1);
 }
 
 TEST_F(PlayerPrefsAESTest, NothingIsSavedOnceTheEngineHasFailed) {
