@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/hud/HUDBar.h"
 #include "client/pve/PVEModule.h"
 #include "client/pvp/PVPModule.h"
@@ -220,6 +222,25 @@ TEST_F(Decisive, ARosterChangeKeepsTheLaddersFactorAndBuff) {
 
     Rules().PVP->OnGameExit();
     EXPECT_EQ(Ally().attack->Attack, attack);
+}
+
+TEST_F(Decisive, LadderRivalsStartAtTheirScaledFullHealth) {
+    StartTeam(10, 1010);
+    for (const float rate : {0.648f, 3.0f, 0.5f}) {
+        SCOPED_TRACE(rate);
+        EnterLadder();
+        Rules().PVP->AIAttrRate = rate;
+        AwaitMap();
+        const auto& rivals = Fight().EnemyTeam.Members;
+        ASSERT_FALSE(rivals.empty());
+        for (std::size_t i = 0; i < rivals.size(); ++i) {
+            const int scaled = static_cast<int>(std::floor(Rules().PVP->AITempInfos.at(i)->NowAttr.HP * rate));
+            EXPECT_EQ(Foe(i).health->MaxHP, scaled);
+            EXPECT_EQ(Foe(i).health->HP, scaled);
+            EXPECT_NEAR(Foe(i).health->hudBar->TargetHpFillAmount, 1, 0.01);
+        }
+        Rules().PVP->OnGameExit();
+    }
 }
 
 }  // namespace

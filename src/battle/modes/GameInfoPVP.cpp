@@ -63,6 +63,8 @@ void GameInfoPVP::InitEnemies() {
         const HeroInfo& original = *Ladder().AITempInfos.at(i);
         rivals[i]->EnterFight(cells[rivals.size() - 1 - i]);
         rivals[i]->SetAttr(original.NowAttr * rate, original.ExtraAttr * rate);
+        // SetAttr scales MaxHP only; a rival that kept the HP of its own record would start above or below full.
+        rivals[i]->health->SetHP(rivals[i]->health->MaxHP);
     }
 }
 
