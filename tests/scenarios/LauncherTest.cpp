@@ -8,6 +8,7 @@
 #include "screens/launcher/Launcher.h"
 #include "screens/launcher/UpdateDialog.h"
 #include "screens/widgets/CoinDiamond.h"
+#include "support/foundation/Patches.h"
 #include "support/scenarios/ScenarioTest.h"
 
 namespace twofold {
@@ -64,6 +65,61 @@ TEST_F(LauncherTest, ABrokenSaveEndsTheGameByNameAndStaysAsItWas) {
         Quit();
         EXPECT_TRUE(Files::Read(file) == broken);
     }
+}
+
+// Only a fault of the save is blamed on it; a damaged download is named, anything else is an internal error. None of
+// them writes anything.
+TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
+    LaunchPastTutorials();
+    Quit();
+    const std::string file = dataDir.Path() + "/prefs.db";
+    const std::string sound = Files::Read(file);
+    struct Case {
+        std::string download;
+        std::string bytes;
+        std::function<void()> damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"en_!_ScriptText",
+         BundleOf("text/en/ScriptText.txt", R"({"GAMEBOARD_GUIDE_1":)"),
+         {},
+         "A file of the game is damaged; the save was left as it is: Update/en_!_ScriptText: Input doesn't evaluate"},
+        {"en_!_Data",
+         BundleOf("text/en/Data.txt", R"({"Hero":{"Columes":["ID"],"Values":[]}})"),
+         {},
+         "A file of the game is damaged; the save was left as it is: Update/en_!_Data: "},
+        {"", "", [] { PlayerPrefsAES::SetString("listHeroInfos", R"({"Value":[99999]})"); },
+         "The save " + file + " could not be loaded and was left as it is: The saved value \"listHeroInfos\""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message);
+        Files::Write(file, sound);
+        Open();
+        if (test.damage) test.damage();
+        if (!test.download.empty()) PlaceDownload(test.download, test.bytes);
+        Preferences::Commit();
+        Kill();
+        const std::string before = Files::Read(file);
+
+        Open();
+        game->WaitUntil([this] { return game->GetEngine().IsQuitRequested(); }, 5);
+        EXPECT_THAT(game->GetEngine().Failure().value_or(""), ::testing::StartsWith(test.message));
+        Quit();
+        EXPECT_TRUE(Files::Read(file) == before);
+        if (!test.download.empty()) Files::Remove(dataDir.Path() + "/Update/" + test.download);
+    }
+
+    // A fault of the game itself, such as one in the callback that opens the board.
+    Files::Write(file, sound);
+    Open();
+    PlayerPrefsAES::SetString("name", "Not saved");
+    Launcher::Fail(std::make_exception_ptr(std::logic_error("The board has no page 7")));
+    game->Frames(2);
+    EXPECT_EQ(game->GetEngine().Failure().value_or(""),
+              "An internal error stopped the start; the save was left as it is: The board has no page 7");
+    Quit();
+    EXPECT_TRUE(Files::Read(file) == sound);
 }
 
 TEST_F(LauncherTest, AnInstalledPatchRestartsOntoANewBoardAndWallet) {

@@ -38,8 +38,10 @@ void ComposeModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject*) {
 
 void ComposeModule::LoadBoard() {
     const std::optional<JObject> saved = ReadSavedObject(kBoardKey);
-    const JArray ids = saved ? (*saved)["Value"].AsArray() : JArray{kFirstSoldier, kFirstArrow};
-    for (const JToken& id : ids) AddSpawnHeroInfo(std::make_shared<HeroInfo>(id.AsInt()));
+    FromSaved(kBoardKey, [&] {
+        const JArray ids = saved ? (*saved)["Value"].AsArray() : JArray{kFirstSoldier, kFirstArrow};
+        for (const JToken& id : ids) AddSpawnHeroInfo(std::make_shared<HeroInfo>(id.AsInt()));
+    });
 }
 
 void ComposeModule::ToJsonValue() {

@@ -5,6 +5,7 @@
 
 #include "client/ports/ServicePort.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/crypto/Cipher.h"
 #include "foundation/data/DESUtil.h"
 #include "foundation/resources/UResources.h"
 
@@ -44,7 +45,11 @@ ClientConfig::ClientConfig(ServicePort& services) : ShareURL(services.DefaultSha
 std::unique_ptr<ClientConfig> ClientConfig::Load(ServicePort& services) {
     const auto resource = UResources::Load<TextAsset>("ClientConfig");
     if (!resource) throw std::runtime_error("The resource \"ClientConfig\" is missing");
-    return FromText(DESUtil::DefaultDecrypt(resource->text), services);
+    try {
+        return FromText(DESUtil::DefaultDecrypt(resource->text), services);
+    } catch (const CryptoError& error) {
+        throw ContentError(resource->file, 0, error.what());
+    }
 }
 
 std::unique_ptr<ClientConfig> ClientConfig::FromText(const std::string& text, ServicePort& services) {

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "client/core/Client.h"
+#include "engine/assets/ContentError.h"
+
 namespace twofold {
 namespace {
 
@@ -10,7 +13,15 @@ constexpr const char* kNotImplemented = "not implemented";
 }  // namespace
 
 void BaseModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
-    InitJsonLiteDB(db, json);
+    try {
+        InitJsonLiteDB(db, json);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // A table without a column or a row that the rules need: the game data is damaged, not the save.
+        const Client* client = Client::Ins();
+        throw ContentError(client ? client->DataFile() : "Data", 0, error.what());
+    }
     if (done) done();
 }
 

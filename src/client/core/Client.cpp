@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/json/JsonException.h"
 #include "foundation/resources/LResources.h"
 
 namespace twofold {
@@ -132,7 +133,12 @@ void Client::LoadTables() {
     if (setup_->DataText) {
         db_->Load(*setup_->DataText);
     } else if (const auto data = LResources::Load<TextAsset>("Data")) {
-        db_->Load(data->text);
+        dataFile_ = data->file;
+        try {
+            db_->Load(data->text);
+        } catch (const JsonException& error) {
+            throw ContentError(data->file, 0, error.what());
+        }
     } else {
         throw std::runtime_error("The resource \"Data\" is missing");
     }

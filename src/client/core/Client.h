@@ -71,6 +71,9 @@ public:
     ServicePort& Services() const;
     GuidePort& Guides() const;
 
+    // The file that the game data came from, for messages.
+    const std::string& DataFile() const { return dataFile_; }
+
     bool Inited = false;
     std::unique_ptr<ClientConfig> Config;
 
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<const ClientSetup> setup_;
     std::vector<std::unique_ptr<BaseModule>> modList_;
     std::unique_ptr<JsonLiteDB> db_;
+    std::string dataFile_ = "Data";
     FailureHandler onFailure_;
 };
 

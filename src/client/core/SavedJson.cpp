@@ -15,7 +15,7 @@ std::optional<Document> Parse(const std::string& key, const std::string& text) {
     } catch (const JsonException& error) {
         problem = error.what();
     }
-    throw JsonException("The saved value \"" + key + "\" cannot be read: " + problem);
+    throw SaveError("The saved value \"" + key + "\" cannot be read: " + problem);
 }
 
 template <class Document>
@@ -37,7 +37,9 @@ void VisitSavedObjects(const std::vector<std::string>& keys, const std::function
     const std::vector<std::optional<std::string>> texts = PlayerPrefsAES::FindAll(keys);
     ForEachInParallel(keys.size(), [&](size_t i) {
         if (!texts[i]) return;
-        if (const std::optional<JObject> document = Parse<JObject>(keys[i], *texts[i])) visit(i, *document);
+        if (const std::optional<JObject> document = Parse<JObject>(keys[i], *texts[i])) {
+            FromSaved(keys[i], [&] { visit(i, *document); });
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/SaveError.h"
 #include "foundation/json/Json.h"
 
 namespace twofold {
@@ -13,6 +14,19 @@ namespace twofold {
 // key, so that a damaged save is never mistaken for a new game.
 std::optional<JObject> ReadSavedObject(const std::string& key);
 std::optional<JArray> ReadSavedArray(const std::string& key);
+// What read() gives of the saved value under `key`. Whatever it throws, such as a member that is missing or a row
+// that the tables lack, becomes a SaveError that names the key.
+template <class Read>
+decltype(auto) FromSaved(const std::string& key, Read&& read) {
+    try {
+        return read();
+    } catch (const SaveError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SaveError("The saved value \"" + key + "\" cannot be read: " + error.what());
+    }
+}
+
 // Hands the document of each key that holds one to visit(index of the key, document), deciphering, parsing and
 // visiting on all cores, so visit must be safe to run beside itself. Throws as ReadSavedObject does, for the first
 // key that fails.

@@ -79,7 +79,9 @@ void GameModule::Ready() {
     LoadRoster();
     LoadBossLoot();
     // A damaged campaign position is to stop the start, not the battle later on.
-    NowMapData();
+    if (const int level = NowMapLevel(); !MapDatas.Contains(level)) {
+        throw SaveError(fmt::format("The saved campaign level \"{}\" {} is not in the tables", kMapLevelKey, level));
+    }
     BattlePort::EventFightBossWin.Register(this, &GameModule::OnFightBossWin);
     BattlePort::EventFightBossLose.Register(this, &GameModule::OnFightBossLose);
     HeroInfoChanged.Register(this, &GameModule::OnHeroInfoChanged);
@@ -105,7 +107,9 @@ void GameModule::Update() {
 
 void GameModule::LoadRoster() {
     if (const std::optional<JArray> saved = ReadSavedArray(kRosterKey)) {
-        HeroInfos = saved->ToList([](const JToken& entry) { return HeroInfo::FromJson(entry.AsObject()); });
+        HeroInfos = FromSaved(kRosterKey, [&] {
+            return saved->ToList([](const JToken& entry) { return HeroInfo::FromJson(entry.AsObject()); });
+        });
     } else {
         HeroInfos = {std::make_shared<HeroInfo>(kFirstHeroID)};
     }
@@ -163,7 +167,9 @@ void GameModule::OnFightBossWin(const EventArgs& args) {
 
 void GameModule::LoadBossLoot() {
     if (const std::optional<JObject> saved = ReadSavedObject(kBossLootKey)) {
-        untakenBossLoot_ = BossLoot{EquipsFromJson((*saved)["Normal"]), EquipsFromJson((*saved)["Better"])};
+        untakenBossLoot_ = FromSaved(kBossLootKey, [&] {
+            return BossLoot{EquipsFromJson((*saved)["Normal"]), EquipsFromJson((*saved)["Better"])};
+        });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "client/pvp/PVPModule.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "client/core/Client.h"
 #include "client/core/Saturate.h"
+#include "client/core/SavedJson.h"
 #include "client/core/TableRows.h"
 #include "client/player/PlayerKeys.h"
 #include "client/player/PlayerModule.h"
@@ -130,14 +130,14 @@ void PVPModule::RefreshRank() {
 }
 
 void PVPModule::LoadLadder() {
-    const std::string saved = PlayerPrefsAES::GetString(kLadderKey, "");
-    if (saved.empty()) {
+    const std::optional<JArray> lines = ReadSavedArray(kLadderKey);
+    if (!lines) {
         PvpRankInfos = PvpRankDatas;
         return;
     }
-    const std::optional<JArray> lines = JArray::Parse(saved);
-    if (!lines) throw std::invalid_argument("The saved ladder is not a JSON array");
-    PvpRankInfos = lines->ToList([](const JToken& line) { return PVPRankInfo::FromJson(line.AsObject()); });
+    PvpRankInfos = FromSaved(kLadderKey, [&] {
+        return lines->ToList([](const JToken& line) { return PVPRankInfo::FromJson(line.AsObject()); });
+    });
 }
 
 }  // namespace twofold

@@ -18,7 +18,7 @@ std::string Decipher(std::string_view key, std::string_view stored, const Cipher
     try {
         return AESUtil::Decrypt(stored, cipherKey.key, cipherKey.iv);
     } catch (const CryptoError& error) {
-        throw CryptoError(Format("The saved value \"{0}\" cannot be deciphered: {1}", key, error.what()));
+        throw SaveError(Format("The saved value \"{0}\" cannot be deciphered: {1}", key, error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/localization/LocalizedDict.h"
 
+#include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "foundation/json/Json.h"
@@ -17,9 +18,13 @@ void LocalizedDict::Load(std::string_view path) {
     const auto table = LResources::Load<TextAsset>(path);
     if (!table) return Log::Error("没有找到当前语言对应的资源{}", path);
     Engine::Ins()->AtShutdown([] { Ins()->UnLoad(); });
-    for (const JToken& entry : JToken::Parse(table->text).AsObject()) {
-        if (!Dict.insert_or_assign(entry.Name(), entry.AsString()).second)
-            Log::Error("发现重复的key{0},将替换该key对应的值", entry.Name());
+    try {
+        for (const JToken& entry : JToken::Parse(table->text).AsObject()) {
+            if (!Dict.insert_or_assign(entry.Name(), entry.AsString()).second)
+                Log::Error("发现重复的key{0},将替换该key对应的值", entry.Name());
+        }
+    } catch (const JsonException& error) {
+        throw ContentError(table->file, 0, error.what());
     }
 }
 

@@ -93,8 +93,12 @@ ResManager::Resource ResManager::Load(std::string_view path, const ResourceType&
     const ResourceKey key(path, &type);
     if (const auto cached = cachedObjects_.find(key); cached != cachedObjects_.end()) return cached->second;
     Resource resource;
-    UseBundledAsset(*file, type.kind, path.substr(path.rfind('/') + 1),
-                    [&](const AssetFile& asset) { resource = type.parse(asset); });
+    // A fault in what it holds is named after the download, such as "Update/en_!_ScriptText".
+    const std::string download = std::string(DOWNLOAD_DIR_NAME.substr(1)) + PatchName(path);
+    UseBundledAsset(*file, type.kind, path.substr(path.rfind('/') + 1), [&](AssetFile asset) {
+        asset.file = download;
+        resource = type.parse(asset);
+    });
     if (resource) cachedObjects_[key] = resource;
     return resource;
 }

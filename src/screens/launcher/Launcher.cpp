@@ -12,7 +12,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "foundation/data/PlayerPrefsAES.h"
+#include "foundation/data/SaveError.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizedDict.h"
@@ -85,13 +87,17 @@ void Launcher::LoadGame() {
 
 void Launcher::Fail(std::exception_ptr cause) {
     Engine& engine = *Engine::Ins();
+    // Whatever the start wrote so far stays out of the save.
+    Preferences::DropUncommitted();
     try {
         std::rethrow_exception(cause);
-    } catch (const ContentError& error) {
-        engine.Fail(fmt::format("The game's own files are damaged: {}", error.what()));
-    } catch (const std::exception& error) {
+    } catch (const SaveError& error) {
         engine.Fail(fmt::format("The save {}/prefs.db could not be loaded and was left as it is: {}", engine.DataDir(),
                                 error.what()));
+    } catch (const ContentError& error) {
+        engine.Fail(fmt::format("A file of the game is damaged; the save was left as it is: {}", error.what()));
+    } catch (const std::exception& error) {
+        engine.Fail(fmt::format("An internal error stopped the start; the save was left as it is: {}", error.what()));
     }
 }
 

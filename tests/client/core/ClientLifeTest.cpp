@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/config/ClientConfig.h"
 #include "client/player/WordFilterModule.h"
 #include "engine/assets/Template.h"
@@ -5,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/data/MD5Util.h"
 #include "support/client/ClientTest.h"
+#include "support/engine/ErrorOf.h"
 
 namespace twofold {
 namespace {
@@ -91,9 +94,9 @@ TEST_F(ClientLifeTest, ADamagedSaveStopsTheStartAndStaysAsItWas) {
 
 TEST_F(ClientLifeTest, FaultyTablesStopTheStart) {
     tables["Map"]["Values"].AsArray().Add(tables["Map"]["Values"][0].Copy());
-    EXPECT_THROW(Restart(), std::invalid_argument);
+    EXPECT_THAT(ErrorOf<ContentError>([&] { Restart(); }), ::testing::HasSubstr("Map"));
     tables.Remove("Hero");
-    EXPECT_THROW(Restart(), std::out_of_range);
+    EXPECT_THAT(ErrorOf<ContentError>([&] { Restart(); }), ::testing::HasSubstr("Hero"));
 }
 
 TEST_F(ClientLifeTest, APauseSavesAndAResumeDoesNot) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/ContentError.h"
 #include "support/client/ClientTest.h"
 
 namespace twofold {
@@ -83,7 +84,7 @@ TEST_F(PrizeModuleTest, CountersResetOnceADayWhetherTheGameRunsOrNot) {
 TEST_F(PrizeModuleTest, APoolThatCannotGiveTheTopGradeIsATableError) {
     tables["PrizeRare"] = MakeTable({"ID", "GradeLevel", "Probability", "PoolId"},
                                     {JArray{1, 4, 10, 1}, JArray{2, 3, 10, 2}, JArray{3, 4, 0, 2}});
-    EXPECT_THROW(Restart(), std::invalid_argument);
+    EXPECT_THROW(Restart(), ContentError);
 }
 
 }  // namespace

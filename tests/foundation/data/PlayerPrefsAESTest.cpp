@@ -61,7 +61,7 @@ TEST_F(PlayerPrefsAESTest, MissingEmptyAndUnparsableValuesGiveTheDefaultButDamag
     for (const std::string& damaged :
          {std::string("not Base64!"), std::string("AAAA"), AESUtil::DefaultEncrypt({"\0", 1})}) {
         Preferences::SetString(MD5Util::GetMD5("gold"), damaged);
-        EXPECT_THROW(PlayerPrefsAES::GetInt("gold"), CryptoError) << damaged;
+        EXPECT_THROW(PlayerPrefsAES::GetInt("gold"), SaveError) << damaged;
     }
 }
 
