@@ -5,6 +5,7 @@
 #include "foundation/data/MD5Util.h"
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/ui/ModMenu.h"
 #include "screens/launcher/Launcher.h"
 #include "screens/launcher/UpdateDialog.h"
 #include "screens/widgets/CoinDiamond.h"
@@ -125,11 +126,13 @@ TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
 TEST_F(LauncherTest, AnInstalledPatchRestartsOntoANewBoardAndWallet) {
     LaunchPastTutorials();
     const Ref<CoinDiamond> wallet = CoinDiamond::Ins();
-    Launcher& launcher = *game->Require("ModMenu").GetComponent<Launcher>();
-    launcher.OnPassUpdate();
+    ModMenu& menu = *ModMenu::Ins();
+    menu.OnPassUpdate();
     ASSERT_TRUE(IsShown("GameBoard(Clone)"));
-    launcher.OnFindPatchUpdate("Balance", 1);
-    launcher.OnPassUpdate();
+    EXPECT_NE(ModMenu::passUpdateTime, 0);
+    menu.OnFindPatchUpdate("Balance", 1);
+    EXPECT_EQ(menu.hasPatch, ModMenu::kPatchDownloading);
+    menu.OnPassUpdate();
     game->Frames();
     EXPECT_EQ(CoinDiamond::Ins(), nullptr);
     LaunchPastTutorials();
@@ -151,6 +154,11 @@ TEST_F(LauncherTest, TheUpdateDialogLeavesOnlyByItsButton) {
     Tap("UpdateDialog(Clone)/Content/Update");
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(IsShown("UpdateDialog(Clone)"));
+
+    // A new main package is offered through the same dialog.
+    ModMenu::Ins()->OnFindMainUpdate("2.0");
+    game->Wait(0.5);
+    EXPECT_TRUE(IsShown("UpdateDialog(Clone)"));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "foundation/localization/LocalizedDict.h"
 #include "foundation/resources/UpdateManager.h"
 #include "foundation/ui/AudioManager.h"
-#include "foundation/util/TimeUtil.h"
 #include "screens/board/GameBoard.h"
 #include "screens/launcher/GameScene.h"
 #include "screens/launcher/UpdateDialog.h"
@@ -30,7 +29,6 @@ namespace twofold {
 namespace {
 
 constexpr bool kUpdatesEnabled = false;
-constexpr std::int64_t kUpdateCheckSeconds = 3 * 60 * 60;
 
 LanguageEnum ChooseLanguage() {
     const std::string name = ToLowerAscii(PlayerPrefsAES::GetString("lang"));
@@ -42,11 +40,6 @@ LanguageEnum ChooseLanguage() {
 
 }  // namespace
 
-void Launcher::Bind(Binder& bind) {
-    bind.Field("goBg", goBg);
-    bind.Optional("goLoading", goLoading);
-}
-
 void Launcher::LoadTexts() {
     Localization::Init(ChooseLanguage());
     LString::Load_VornText();
@@ -55,6 +48,8 @@ void Launcher::LoadTexts() {
 }
 
 void Launcher::OnStart() {
+    menu_ = GetComponent<ModMenu>();
+    menu_->SetRoad(this);
     try {
         LoadTexts();
         StartClient();
@@ -65,20 +60,20 @@ void Launcher::OnStart() {
 
 void Launcher::StartClient() {
     Client* client = Client::Create();
-    if (goLoading) goLoading->SetActive(true);
+    if (menu_->goLoading) menu_->goLoading->SetActive(true);
     UpdateManager::Ins()->Init(client->Config->VersionCode, kUpdatesEnabled);
-    goBg->SetActive(true);
+    if (menu_->goBg) menu_->goBg->SetActive(true);
     client->Init([self = Ref(this)] { self->OnClientReady(); }, Fail);
 }
 
 void Launcher::OnClientReady() {
-    LoadGame();
-    CheckUpdateIfNeed();
-    if (goLoading) goLoading->SetActive(false);
+    menu_->LoadGame();
+    menu_->CheckUpdateIfNeed();
+    if (menu_->goLoading) menu_->goLoading->SetActive(false);
     if (AudioManager* audio = AudioManager::Ins()) audio->PlayRandomMusic();
 }
 
-void Launcher::LoadGame() {
+void Launcher::OpenBoardAndBattle() {
     // The battle cannot start from a campaign position that the tables lack, and there it would only be logged.
     Client::Ins()->Game->NowMapData();
     GameBoard::Show();
@@ -101,48 +96,32 @@ void Launcher::Fail(std::exception_ptr cause) {
     }
 }
 
-void Launcher::OnPause(bool paused) {
-    if (!paused && passUpdateTime != 0 && Client::IsInited()) CheckUpdateIfNeed();
-}
-
 void Launcher::OnDestroy() {
+    if (menu_) menu_->SetRoad(nullptr);
     LocalizedDict::Ins()->UnLoad();
 }
 
-void Launcher::CheckUpdateIfNeed() {
-    if (TimeUtil::Timestamp() - passUpdateTime <= kUpdateCheckSeconds) return;
+bool Launcher::IsClientInited() const {
+    return Client::IsInited();
+}
+
+std::string Launcher::UpdateCheckURL() const {
+    return Client::Ins()->Config->CheckUpdateURL;
+}
+
+JObject Launcher::UpdateCheckData() const {
     const Client& client = *Client::Ins();
-    const JObject customData{{"appId", client.Config->ZGameAppID},
-                             {"pkgType", client.Native ? client.Native->GetPkgType() : ""},
-                             {"udid", client.Native ? client.Native->GetDeviceID() : ""}};
-    UpdateManager::Ins()->CheckUpdate(client.Config->CheckUpdateURL, customData, this);
+    return {{"appId", client.Config->ZGameAppID},
+            {"pkgType", client.Native ? client.Native->GetPkgType() : ""},
+            {"udid", client.Native ? client.Native->GetDeviceID() : ""}};
 }
 
-void Launcher::OnPassUpdate() {
-    passUpdateTime = TimeUtil::Timestamp();
-    Engine::Ins()->AtShutdown([] { passUpdateTime = 0; });
-    if (hasPatch == PatchState::Downloading) hasPatch = PatchState::Installed;
-    RestartIfUpdate();
-}
-
-void Launcher::RestartIfUpdate() {
-    if (hasPatch != PatchState::Installed) return;
+void Launcher::RestartClient() {
     Client::Ins()->RestartGame();
-    hasPatch = PatchState::None;
 }
 
-void Launcher::OnFindMainUpdate(const std::string& /*info*/) {
-    UpdateDialog::Show([] { UpdateManager::Ins()->GoToMainUpdate(); });
-}
-
-void Launcher::OnFindPatchUpdate(const std::string& info, float size) {
-    Log::Info("Find patch: {}, {}", info, size);
-    hasPatch = PatchState::Downloading;
-    UpdateManager::Ins()->GotoPatchUpdate();
-}
-
-void Launcher::OnError(const std::string& error) {
-    Log::Error("热更新出错: {}", error);
+void Launcher::OfferMainUpdate(std::function<void()> update) {
+    UpdateDialog::Show(std::move(update));
 }
 
 TWOFOLD_COMPONENT(Launcher);
