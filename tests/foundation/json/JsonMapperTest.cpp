@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
+#include "foundation/json/Json.h"
 #include "foundation/util/DateTime.h"
 #include "support/engine/ErrorOf.h"
 
@@ -69,6 +71,14 @@ TEST(JsonMapperTest, ReadsAndWritesEveryShapeWithPropertiesFirst) {
               R"({"Level":4,"Title":"Sir Kay","Name":"Kay","Gold":7,"Rank":3,"Luck":2.0,"Born":"02/29/2024 13:05:09",)"
               R"("Best":5,"Gear":{"Ring":[1.5,null]},"Squire":null})");
     EXPECT_FALSE(JsonMapper::ToObject<Knight>(""));
+
+    // Numbers that no reader would take are written as 0.
+    Knight unlucky = *knight;
+    unlucky.luck = std::numeric_limits<double>::quiet_NaN();
+    unlucky.gear[mapped::Slot::Ring] = {-std::numeric_limits<float>::infinity()};
+    const std::string written = JsonMapper::ToJson(unlucky);
+    EXPECT_NE(written.find(R"("Luck":0.0,)"), std::string::npos) << written;
+    EXPECT_EQ(JToken::Parse(written)["Gear"]["Ring"].ToString(), "[0.0]");
 }
 
 TEST(JsonMapperTest, AnUnknownMemberIsSkippedWithItsWholeValue) {
