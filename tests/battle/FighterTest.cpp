@@ -1,8 +1,11 @@
 #include "battle/fighters/CharacterFigure.h"
+#include "battle/fighters/CharacterState.h"
 #include "battle/hud/AutoDespawnEff.h"
 #include "battle/hud/HUDBar.h"
 #include "client/core/Utility.h"
 #include "client/pvp/PVPModule.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/ModMenu.h"
@@ -88,6 +91,34 @@ TEST_F(Fighters, FiguresOnOneCellStandApartWithoutMovingTheFighters) {
     RunFor(1.5f);
     EXPECT_EQ(Foe().Position(), Ally().Position());
     EXPECT_GT(Length(Foe().figure->Centre() - Ally().figure->Centre()), 0.5);
+}
+
+TEST_F(Fighters, TheStateMachineReachesItsStatesWithoutTouchingTheLooks) {
+    using Event = CharacterFSM::Event;
+    Start({1001});
+    Freeze();
+    Character& hero = Ally();
+    const Animator& states = *hero.GetNode()->Find("State")->GetComponent<Animator>();
+    const Animator& gait = *hero.GetNode()->Find("Figure/Facing/Strike/Gait")->GetComponent<Animator>();
+    const std::string look(gait.CurrentState());
+    // Leaving Skill sets its trigger, and Idle follows at once.
+    std::string onLeavingSkill;
+    Object listener;
+    hero.state->FSM.OnSkillOut.Connect(&listener,
+                                       [&](const std::any&) { onLeavingSkill = std::string(states.CurrentState()); });
+    const struct {
+        Event event;
+        std::string_view state;
+    } steps[] = {
+        {Event::Move, "Run"},   {Event::Reach_position, "Idle"}, {Event::Attack, "Attack"}, {Event::Enemy_miss, "Idle"},
+        {Event::Skill, "Idle"}, {Event::Skill_finish, "Idle"},   {Event::Move, "Run"},      {Event::Death, "Death"},
+    };
+    for (const auto& [event, state] : steps) {
+        hero.state->ProcessEvent(event);
+        EXPECT_EQ(states.CurrentState(), state) << static_cast<int>(event);
+        EXPECT_EQ(gait.CurrentState(), look) << static_cast<int>(event);
+    }
+    EXPECT_EQ(onLeavingSkill, "Skill");
 }
 
 TEST_F(Fighters, APooledFighterGivesBackItsBarAndComesOutFresh) {

@@ -20,6 +20,8 @@ namespace twofold {
 namespace {
 
 constexpr float kBaseAttacksPerSecond = 1.2f;
+// The speed that a blow asks of its weapon.
+constexpr float kWeaponSpeed = 1;
 
 float BattleSpeed() {
     return static_cast<float>(GameManager::SpeedTime);
@@ -149,7 +151,7 @@ void CharacterAttack::Strike(Character& target) {
     c->move->NowDiection = GetTargetDirection();
     c->state->ProcessEvent(CharacterFSM::Event::Move);
     if (Weapon) {
-        Weapon->Attack(c->move->NowDiection);
+        Weapon->Attack(c->move->NowDiection, kWeaponSpeed);
         target.health->Damage(*c);
     } else {
         c->figure->Shoot();

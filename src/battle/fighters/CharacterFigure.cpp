@@ -20,6 +20,8 @@ constexpr float kStepEnd = 0.08f;
 // Differences smaller than these are not worth a step, or a turn.
 constexpr float kSettledDistance = 0.02f;
 constexpr float kTurnDistance = 0.15f;
+// A swing for show goes at the pace of a real blow.
+constexpr float kSwingSpeed = 1;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void CharacterFigure::Flash() {
 }
 
 void CharacterFigure::Shoot() {
-    arm_->Attack(c->move->NowDiection);
+    arm_->Attack(c->move->NowDiection, kSwingSpeed);
 }
 
 void CharacterFigure::OnUpdate() {

@@ -22,11 +22,18 @@ std::string_view StateOf(MoveDirection direction) {
 TWOFOLD_COMPONENT(WeaponBase);
 
 void WeaponBase::OnCreate() {
-    animator = GetComponent<Animator>();
+    FindAnimator();
+}
+
+// The fighter may set up its weapon before the weapon's own node has been created.
+void WeaponBase::FindAnimator() {
+    if (!animator) animator = GetComponent<Animator>();
 }
 
 void WeaponBase::InitWeapon(CharacterCom& user) {
     User = &user;
+    FindAnimator();
+    animator->SetInteger("AttackDown", 0);
 }
 
 void WeaponBase::Move(MoveDirection direction) {
@@ -34,7 +41,7 @@ void WeaponBase::Move(MoveDirection direction) {
     animator->SetEnabled(false);
 }
 
-void WeaponBase::Attack(MoveDirection direction) {
+void WeaponBase::Attack(MoveDirection direction, float /*speed*/) {
     animator->SetEnabled(true);
     animator->Play(StateOf(direction));
 }
