@@ -2,6 +2,7 @@
 
 #include "battle/map/MapPoint.h"
 #include "battle/modes/GameInfoNormal.h"
+#include "battle/skills/Skill.h"
 #include "client/player/PlayerModule.h"
 #include "engine/core/Random.h"
 #include "foundation/ui/Black.h"
@@ -121,6 +122,25 @@ TEST_F(Campaign, AWaveIsPlacedOnceAndNotByAMarchOfAnEarlierMapOrMode) {
     RunFor(2);
     EXPECT_FALSE(Foe().health->IsAlive());
     EXPECT_EQ(Game().NowMapLevel(), 1003);
+}
+
+TEST_F(Campaign, ACastThatEndsTheWaveLeavesTheRestForLater) {
+    Start({1020});
+    AwaitWave();
+    Freeze();
+    for (std::size_t i = 1; i < Fight().EnemyTeam.Members.size(); ++i) Foe(i).health->DoDeath();
+    Foe().health->SetHP(1);
+    std::vector<Skill>& skills = Ally().skill->Skills;
+    for (Skill& entry : skills) entry.SkillCD = 0;
+    Ally().attack->SetTarget(Foe());
+    Ally().attack->AttackCDTime = 10;
+    RunFrames();
+    EXPECT_FALSE(Foe().health->IsAlive());
+    EXPECT_FALSE(skills[0].CanUse());
+    // The soldier's own boost needs no target, but the march to the next wave comes first.
+    EXPECT_TRUE(skills[2].CanUse());
+    EXPECT_FALSE(Ally().attack->IsAttacking());
+    EXPECT_TRUE(RunUntil([] { return Ally().move->IsMoving; }, 1));
 }
 
 TEST_F(Campaign, ANewHeroJoinsBesideTheLastAndFights) {

@@ -20,6 +20,15 @@ class Skills : public BattleTest {
 protected:
     Skills() {
         StartTeam(20, 1010);
+        LineUp();
+        // 200 % of attack; 50 % in slot 1; 3 seconds in slot 2.
+        data.AttackParam = {200, 0, 0};
+        data.Param1 = {50, 0, 0};
+        data.Param2 = {3, 0, 0};
+    }
+
+    // A new fight.
+    void LineUp() {
         Game().EnterPVP();
         AwaitMap();
         Freeze();
@@ -31,10 +40,6 @@ protected:
         for (int i = 0; i < 5; ++i) Foe(i).move->InitNowPos(kHome + Cell(2 * (i + 1), 0));
         Heal();
         RunFor(0.2f);
-        // 200 % of attack; 50 % in slot 1; 3 seconds in slot 2.
-        data.AttackParam = {200, 0, 0};
-        data.Param1 = {50, 0, 0};
-        data.Param2 = {3, 0, 0};
     }
 
     SkillBase& Cast(const std::string& parts, const std::string& argTypes = "None", Character* target = nullptr) {
@@ -214,22 +219,36 @@ TEST_F(Skills, TheSpeedBoostHalvesDurations) {
     EXPECT_TRUE(!cast.IsLive() && Foe().move->IsActive);
 }
 
-TEST_F(Skills, ReadySkillsWaitForAnAttackAndForALivingTarget) {
-    Character& mage = Ally(2);
-    std::vector<Skill>& skills = mage.skill->Skills;
-    for (Skill& entry : skills) entry.SkillCD = 0;
-    RunFor(0.2f);
-    ASSERT_TRUE(std::ranges::all_of(skills, &Skill::CanUse));
+TEST_F(Skills, ReadySkillsWaitForAnAttackAndThoseAimedAtOpponentsForALivingTarget) {
+    // Each hero's first skill fells the last opponent. The heals and boosts ready with it go in the same frame; what
+    // aims at an opponent keeps for the next.
+    const struct {
+        std::size_t hero;
+        std::vector<bool> stillReady;
+    } cases[] = {
+        {0, {false, true, false, true}},  // the soldier's area blow, ring, own boost, area blow
+        {2, {false, true, true}},         // the mage's bolt at one, drifting cloud, bolts at all
+        {4, {false, false, true, true}},  // the knight's area blow, armour for the team, blow at one, ring
+    };
+    for (const auto& [hero, stillReady] : cases) {
+        SCOPED_TRACE(hero);
+        LineUp();
+        for (int i = 1; i < 5; ++i) Foe(i).health->DoDeath();
+        Character& caster = Ally(hero);
+        std::vector<Skill>& skills = caster.skill->Skills;
+        for (Skill& entry : skills) entry.SkillCD = 0;
+        RunFor(0.2f);
+        ASSERT_TRUE(std::ranges::all_of(skills, &Skill::CanUse));
 
-    // The first skill strikes one living opponent, and the others need a target to aim at.
-    for (int i = 1; i < 5; ++i) Foe(i).health->DoDeath();
-    Foe().health->SetHP(1);
-    mage.attack->SetTarget(Foe());
-    mage.attack->AttackCDTime = 10;
-    RunFrames();
-    EXPECT_FALSE(Foe().health->IsAlive());
-    EXPECT_FALSE(skills[0].CanUse());
-    EXPECT_TRUE(skills[1].CanUse() && skills[2].CanUse());
+        Foe().health->SetHP(1);
+        caster.attack->SetTarget(Foe());
+        caster.attack->AttackCDTime = 10;
+        RunFrames();
+        EXPECT_FALSE(Foe().health->IsAlive());
+        std::vector<bool> ready;
+        for (const Skill& entry : skills) ready.push_back(entry.CanUse());
+        EXPECT_EQ(ready, stillReady);
+    }
 }
 
 TEST_F(Skills, ALockedSkillNeverBecomesReady) {

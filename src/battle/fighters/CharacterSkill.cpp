@@ -37,8 +37,9 @@ void CharacterSkill::OnUpdate() {
     if (!attack.IsAttacking() || !attack.AttackTarget || c->move->IsMoving) return;
     for (Skill& skill : Skills) {
         if (!skill.CanUse()) continue;
-        // Once the target has fallen, the skills still ready wait for the next one.
-        if (!attack.HasLivingTarget()) return;
+        // What aims at an opponent keeps for the next one once the target has fallen, perhaps to an earlier cast of
+        // this frame; heals and boosts go all the same.
+        if (!attack.HasLivingTarget() && skill.NeedsTarget()) continue;
         attack.PauseAttack();
         skill.Spawn();
         // The cast may have ended the wave, and the attack with it.

@@ -50,6 +50,7 @@ private:
 
 // The caster, whom the object then follows.
 class SkillConditionSelf : public SkillConditionPicking {
+    bool NeedsTarget() const override { return false; }
     void OnSlotAffect() override {
         FollowUser();
         Affect(User(), skillBase->SkillInfo.Target);
@@ -63,6 +64,7 @@ public:
 class SkillConditionMinHPHero : public SkillConditionPicking {
 public:
     void Bind(Binder& bind) override { bind.Field("TargetCount", TargetCount); }
+    bool NeedsTarget() const override { return false; }
 
 private:
     virtual bool IsCandidate(const Character& /*fighter*/) const { return true; }
@@ -125,6 +127,7 @@ public:
         bind.Field("Range", Range);
         bind.Field("IsAffectEnemy", IsAffectEnemy);
     }
+    bool NeedsTarget() const override { return IsAffectEnemy; }
     void OnUpdate() override { FollowUser(); }
 
 private:
@@ -148,6 +151,7 @@ public:
         bind.Field("IsEffectSpawnOnSelf", IsEffectSpawnOnSelf);
         bind.Field("IsFollowUser", IsFollowUser);
     }
+    bool NeedsTarget() const override { return IsAffectEnemy || !IsEffectSpawnOnSelf; }
     void OnUpdate() override {
         if (IsFollowUser) FollowUser();
     }

@@ -32,6 +32,11 @@ void Skill::Spawn() {
     SkillBase::Spawn(SkillPrefab, {user_, target_, info_});
 }
 
+bool Skill::NeedsTarget() {
+    if (!needsTarget_) needsTarget_ = SkillBase::NeedsTarget(*SkillPrefab);
+    return *needsTarget_;
+}
+
 void Skill::UpdateCD() {
     SkillCD -= Clock::Delta();
 }

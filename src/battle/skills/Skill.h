@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ public:
     void Init(Character& user, Character* target);
     bool IsUnlock() const { return isUnlock_; }
     bool CanUse() const { return SkillCD <= 0 && SkillPrefab; }
+    // Whether a cast is wasted without a living target; heals and boosts are not.
+    bool NeedsTarget();
     void Spawn();
     void UpdateCD();
     void ResetCD() { SkillCD = CDTime; }
@@ -36,6 +39,8 @@ private:
     std::shared_ptr<const SkillInfo> info_;
     // A hero's level never changes without a new Init.
     bool isUnlock_ = false;
+    // Learnt from the template when first asked.
+    std::optional<bool> needsTarget_;
 };
 
 // The skill that a fighter casts with every normal attack, such as an arrow. It may have none.

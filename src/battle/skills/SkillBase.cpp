@@ -1,9 +1,12 @@
 #include "battle/skills/SkillBase.h"
 
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "battle/fighters/Character.h"
 #include "battle/fighters/CharacterFigure.h"
 #include "battle/hud/AutoDespawnEff.h"
+#include "battle/skills/SkillConditionBase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Binder.h"
@@ -59,6 +62,16 @@ SkillBase* SkillBase::Spawn(const TemplatePtr& skillPrefab, GameSkillInfo skillI
     skill->lifeLeft_ = skill->Arg.ArgDuration > 0 ? skill->Arg.ArgDuration : skill->AutoDespawnTime;
     skill->OnSpawn.Emit();
     return skill;
+}
+
+// Asks the conditions of an instance that never becomes active, so it makes no sound and takes nothing from the pool.
+bool SkillBase::NeedsTarget(const Template& skillPrefab) {
+    Node* probe = skillPrefab.InstantiateInactive();
+    const bool needsTarget =
+        std::ranges::any_of(probe->GetComponents<SkillConditionBase>(),
+                            [](const SkillConditionBase* condition) { return condition->NeedsTarget(); });
+    probe->Destroy();
+    return needsTarget;
 }
 
 // Late in the frame, so that an effect's step which falls due at the very end of the cast still runs.

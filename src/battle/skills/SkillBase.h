@@ -31,6 +31,8 @@ public:
 
     // Casts the skill of a template.
     static SkillBase* Spawn(const TemplatePtr& skillPrefab, GameSkillInfo skillInfo);
+    // Whether a skill of this template is aimed at an opponent (see SkillConditionBase::NeedsTarget).
+    static bool NeedsTarget(const Template& skillPrefab);
     // Ends the cast, and every routine of its effects with it.
     void Despawn();
 

@@ -15,6 +15,9 @@ public:
     std::vector<Ref<SkillAffectBase>> Affects;
 
     void Affect(Character& user, Character* target);
+    // Whether the cast is aimed at an opponent, and so is wasted once the caster's target has fallen. Heals and
+    // boosts of the caster's own side are not.
+    virtual bool NeedsTarget() const { return true; }
 
 protected:
     void OnCreate() override;
