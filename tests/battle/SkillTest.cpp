@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
+#include "battle/fighters/CharacterFigure.h"
+#include "battle/hud/HUDTextSkill.h"
+#include "battle/hud/UIFollowTarget.h"
 #include "battle/skills/SkillBase.h"
+#include "client/core/Utility.h"
 #include "client/skill/SkillData.h"
 #include "client/skill/SkillInfo.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "foundation/util/Pool.h"
 #include "support/battle/BattleTest.h"
 
 namespace twofold {
@@ -249,6 +255,28 @@ TEST_F(Skills, ReadySkillsWaitForAnAttackAndThoseAimedAtOpponentsForALivingTarge
         for (const Skill& entry : skills) ready.push_back(entry.CanUse());
         EXPECT_EQ(ready, stillReady);
     }
+}
+
+TEST_F(Skills, SkillNamesScatterRoundTheCasterOnTheCosmeticDice) {
+    const Node& overhead = Ally().figure->Overhead();
+    const Vec2 middle = overhead.Position() + Character::kCentre;
+    const Vec2 centre = *UIFollowTarget::ToUIPos(middle);
+    const float reach = Length(*UIFollowTarget::ToUIPos(middle + Vec2(0.5f, 0)) - centre);
+    constexpr uint64_t kSeed = 5;
+    Random::Seed(kSeed);
+    std::vector<Vec2> places;
+    for (int i = 0; i < 6; ++i) {
+        Node* name = Game().HUDPool->Spawn(Utility::Ins()->goHUDText_Skill);
+        name->GetComponent<HUDTextSkill>()->Init(overhead, ProfessionType::Soldier, "Cleave");
+        places.push_back(name->Position());
+        EXPECT_LE(Length(places.back() - centre), reach * 1.001f);
+    }
+    std::ranges::sort(places, {}, [](Vec2 place) { return std::pair(place.x, place.y); });
+    EXPECT_EQ(std::ranges::adjacent_find(places), places.end());
+    // The rules' dice are as the seed left them.
+    const int draw = Random::Range(0, 1 << 30);
+    Random::Seed(kSeed);
+    EXPECT_EQ(draw, Random::Range(0, 1 << 30));
 }
 
 TEST_F(Skills, ALockedSkillNeverBecomesReady) {

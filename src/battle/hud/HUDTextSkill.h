@@ -14,11 +14,7 @@ public:
     void Init(const Node& target, ProfessionType profession, std::string str);
 
 private:
-    void RiseClearOfOthers();
-
     Ref<Image> imgBG;
-    // In cells, from where a number would appear.
-    Vec2 upOffset{};
 };
 
 }  // namespace twofold
