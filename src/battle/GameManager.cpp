@@ -79,6 +79,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     GameModule::HeroInfoChanged.Register(this, &OnHeroInfoChanged);
     Client::Ins()->Game->RestoreBoosts();
+    Client::Ins()->Game->RestoreRecoverTime();
     StartFreeTask(SaveTimersSoon());
 }
 

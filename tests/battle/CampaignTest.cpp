@@ -5,6 +5,7 @@
 #include "battle/skills/Skill.h"
 #include "client/player/PlayerModule.h"
 #include "engine/core/Random.h"
+#include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/ui/Black.h"
 #include "support/battle/BattleTest.h"
 
@@ -141,6 +142,15 @@ TEST_F(Campaign, ACastThatEndsTheWaveLeavesTheRestForLater) {
     EXPECT_TRUE(skills[2].CanUse());
     EXPECT_FALSE(Ally().attack->IsAttacking());
     EXPECT_TRUE(RunUntil([] { return Ally().move->IsMoving; }, 1));
+}
+
+TEST_F(Campaign, TheBattleTakesBackTheSavedSkillPointWaitOfAtMostTenMinutes) {
+    for (const auto& [saved, restored] : {std::pair(250.0f, 250.0f), std::pair(900.0f, 600.0f)}) {
+        PlayerPrefsAES::SetFloat("RecoverTime", saved);
+        Start({1001});
+        // Less what the start took.
+        EXPECT_NEAR(Rules().Game->RecoverTime(), restored, 3) << saved;
+    }
 }
 
 TEST_F(Campaign, ANewHeroJoinsBesideTheLastAndFights) {

@@ -191,6 +191,10 @@ void GameModule::SetRecoverTime(float seconds) {
     PlayerPrefsAES::SetFloat(kRecoverTimeKey, seconds);
 }
 
+void GameModule::RestoreRecoverTime() {
+    SetRecoverTime(std::clamp(PlayerPrefsAES::GetFloat(kRecoverTimeKey, 0), 0.0f, kRecoverSeconds));
+}
+
 void GameModule::RecoverSkillPoint(float elapsed) {
     recoverTime_ -= elapsed;
     if (recoverTime_ > 0) return;

@@ -103,6 +103,8 @@ public:
     // Seconds until the next free skill point.
     float RecoverTime() const { return recoverTime_; }
     void SetRecoverTime(float seconds);
+    // For the battle's start: takes the wait back from the store, kept to at most one full wait.
+    void RestoreRecoverTime();
 
     TableMap<HeroData> HeroDatas{"Hero"};
     TableMap<SkillData> SkillDatas{"Skill"};
