@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kGuides[] = {"ComposeGuide", "PrizeGuide",     "PVEGuide",   "PVPGuide",    "PVPLoseGuide",
                                    "CoinGuide",    "FightBOSSGuide", "EquipGuide", "SkillsGuide", "TaskGuide"};
 
+constexpr int kBoardStartFrames = 2;
+
 }  // namespace
 
 void EndTutorials() {
@@ -22,6 +24,8 @@ bool IsBoardUp() {
 
 void PlayUntilBoard(Driver& game) {
     if (!game.WaitUntil(IsBoardUp)) throw std::runtime_error(game.GetEngine().Failure().value_or("No board came up"));
+    // The board starts the tutorials in the frames after the title screen has gone.
+    game.Frames(kBoardStartFrames);
 }
 
 }  // namespace twofold

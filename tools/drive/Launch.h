@@ -10,7 +10,7 @@ void EndTutorials();
 // Whether the board stands over the running battle, with the title screen gone.
 bool IsBoardUp();
 
-// Plays until it does; throws when it never will.
+// Plays until it does, and the board has started what it starts then; throws when it never will.
 void PlayUntilBoard(Driver& game);
 
 }  // namespace twofold

@@ -15,6 +15,7 @@
 #include "screens/dialogs/boosts/OffLineRewardDialog.h"
 #include "screens/dialogs/results/GameWinDialog.h"
 #include "screens/launcher/GameScene.h"
+#include "screens/launcher/LoadingBG.h"
 #include "screens/pages/equip/EquipItem.h"
 #include "screens/widgets/Flight.h"
 
@@ -144,8 +145,13 @@ bool GameBoard::CheckGameManager() {
     return Scenes::ActiveName() == kGameScene;
 }
 
+bool GameBoard::IsInSight() {
+    return CheckGameManager() && !LoadingBG::IsShown();
+}
+
 Routine GameBoard::CheckGuide() {
-    co_await Until(CheckGameManager);
+    // A tip shown under the title screen could be neither read nor answered.
+    co_await Until(IsInSight);
     const GuideModule& guides = *Client::Ins()->Guide;
     for (BaseGuide* guide : {guides.ComposeGuide, guides.coinGuide, guides.FightBossGuide, guides.equipGuide,
                              guides.skillsGuide, guides.taskGuide}) {
@@ -161,6 +167,8 @@ void GameBoard::CheckPVPGuide() {
 }
 
 Routine GameBoard::OfferOfflineReward() {
+    // Counted from when the board can be seen, as the guides are.
+    co_await Until(IsInSight);
     co_await Seconds(kOfflineRewardDelay);
     if (Client::Ins()->Guide->IsGuiding() || isOffLineRewardDialogShow) co_return;
     isOffLineRewardDialogShow = true;

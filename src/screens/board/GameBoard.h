@@ -73,6 +73,8 @@ private:
     Routine CheckGuide();
     Routine OfferOfflineReward();
     static bool CheckGameManager();
+    // The battle runs and the title screen has gone.
+    static bool IsInSight();
     static void CheckPVPGuide();
 
     // Indexed by PageType.
