@@ -91,5 +91,24 @@ TEST(BalloonPlaceTest, MovesTheLeastThatKeepsItOnScreenAndOffItsTarget) {
     for (const auto& c : cases) EXPECT_EQ(BalloonPlace(Rect::Around(c.wanted, {60, 20}), screen, c.target), c.place);
 }
 
+TEST(BalloonPlaceTest, KeepsClearOfWhatTheTipSpeaksOfWhereThereIsRoom) {
+    const Rect screen{{-100, -100}, {100, 100}};
+    const Rect control{{-10, -10}, {10, 10}};
+    const Rect below{{-100, -100}, {100, -10}};
+    const Rect above{{-100, 10}, {100, 100}};
+    const struct {
+        Vec2 wanted;
+        std::vector<Rect> reading;
+        Vec2 place;
+    } cases[] = {
+        {{0, -5}, {{{-50, -40}, {50, -15}}}, {0, 20}},  // below the control lies a text
+        {{0, -5}, {below, above}, {-40, 0}},            // only beside the control
+        {{0, -5}, {screen}, {0, -20}},                  // no room: clear of the control alone
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BalloonPlace(Rect::Around(c.wanted, {60, 20}), screen, control, c.reading), c.place);
+    }
+}
+
 }  // namespace
 }  // namespace twofold

@@ -7,15 +7,21 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/ModMenu.h"
+#include "screens/board/GameBoard.h"
+#include "screens/board/IPage.h"
 #include "tutorials/overlay/BalloonPlace.h"
 #include "tutorials/overlay/GuideAnimation.h"
 
 namespace twofold {
 namespace {
+
+constexpr float kBackdropShare = 0.4f;
+constexpr std::string_view kBoardTopBar = "Top";
 
 // Like Node::Find, but passes over what is switched off, such as the spare cells of a list.
 Node* FindShown(Node& from, std::string_view path) {
@@ -34,6 +40,38 @@ Vec2 Larger(Vec2 a, Vec2 b) {
 
 Rect Enclosing(const Rect& a, const Rect& b) {
     return {-Larger(-a.min, -b.min), Larger(a.max, b.max)};
+}
+
+// What a tip about a control speaks of lies on the control's dialog, or on its page of the board: the whole of that is
+// read together with the tip. On the board the top bar, with the wallet, stays readable too.
+std::vector<const Node*> ReadingZones(Node& control) {
+    const Node* page = nullptr;
+    for (Node* node = &control; node; node = node->Parent()) {
+        if (!page && node->GetComponent<IPage>()) page = node;
+        const Node* holder = node->Parent();
+        if (!holder || holder->Name() != "Group") continue;
+        if (!node->GetComponent<GameBoard>()) return {node};
+        std::vector<const Node*> zones{node->Find(kBoardTopBar)};
+        if (page) zones.push_back(page);
+        return zones;
+    }
+    return {};
+}
+
+// The texts and controls shown in the zone, less what covers so much of the screen that it is a backdrop.
+void CollectReading(const Node& node, const Rect& screen, float margin, std::vector<Rect>& rects) {
+    if (!node.IsActive()) return;
+    const Text* label = node.GetComponent<Text>();
+    const bool showsText = label && label->IsEnabled() && !label->GetText().empty() && label->Alpha() > 0;
+    if (showsText || TakesTouches(node)) {
+        const Rect rect = node.WorldRect();
+        const Vec2 size = rect.Size();
+        const Vec2 screenSize = screen.Size();
+        if (rect.Overlaps(screen) && size.x * size.y < kBackdropShare * screenSize.x * screenSize.y) {
+            rects.push_back({rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}});
+        }
+    }
+    for (const Node* child : node.Children()) CollectReading(*child, screen, margin, rects);
 }
 
 }  // namespace
@@ -68,6 +106,7 @@ void GuideTip::Bind(Binder& bind) {
     bind.Field("gesture", gesture_);
     bind.Field("balloonArea", balloonArea_);
     bind.Field("balloonGap", balloonGap_);
+    bind.Field("readingGap", readingGap_);
     bind.Action("OnFingerClick", &GuideTip::OnFingerClick);
     bind.Action("OnSkipGuideClick", &GuideTip::OnSkipGuideClick);
 }
@@ -126,15 +165,26 @@ void GuideTip::Arrange() {
     const Rect screen = GetNode()->WorldRect();
     // Without a target there is nothing to keep clear of.
     Rect keepOut = screen;
+    reading_.clear();
     if (target) {
         guideAnimation->FollowTarget();
         PlaceFinger();
         largestTargetSize_ = Larger(largestTargetSize_, target->WorldRect().Size());
         keepOut = Rect::Around(finger->Position(), largestTargetSize_ + gap * 2.0f);
         if (goFinger->IsActive()) keepOut = Enclosing(keepOut, goFinger->WorldRect());
+        for (const Node* zone : ReadingZones(*target)) {
+            if (zone) CollectReading(*zone, screen, readingGap_, reading_);
+        }
     }
     const Rect wanted = Rect::Around(screen.Center() + balloonOffset_, Balloon().Size());
-    Balloon().SetPosition(BalloonPlace(wanted, balloonArea_->WorldRect(), keepOut));
+    const Rect bounds = balloonArea_->WorldRect();
+    // The same question as in the last frame has the same answer.
+    if (wanted == lastWanted_ && bounds == lastBounds_ && keepOut == lastKeepOut_ && reading_ == lastReading_) return;
+    Balloon().SetPosition(BalloonPlace(wanted, bounds, keepOut, reading_));
+    lastWanted_ = wanted;
+    lastBounds_ = bounds;
+    lastKeepOut_ = keepOut;
+    std::swap(lastReading_, reading_);
 }
 
 void GuideTip::PlaceFinger() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/util/Singleton.h"
 
@@ -64,8 +65,16 @@ private:
     // Where the balloon may stand, and what it leaves free around the target.
     Ref<Node> balloonArea_;
     float balloonGap_ = 0;
+    // What it leaves free around the texts and controls of the dialog or page that the tip speaks of.
+    float readingGap_ = 0;
+    std::vector<Rect> reading_;
     // A control that pulses would otherwise push the balloon to and fro.
     Vec2 largestTargetSize_{};
+    // The last placement's question.
+    Rect lastWanted_{};
+    Rect lastBounds_{};
+    Rect lastKeepOut_{};
+    std::vector<Rect> lastReading_;
 };
 
 }  // namespace twofold

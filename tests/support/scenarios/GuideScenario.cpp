@@ -4,6 +4,7 @@
 #include "battle/fighters/Fighter.h"
 #include "battle/modes/GameInfoBase.h"
 #include "drive/ScreenSurvey.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "foundation/data/PlayerPrefsAES.h"
 
@@ -58,11 +59,36 @@ void GuideScenario::ExpectReadableTip() {
     ExpectNoTextSpills();
     if (control.Name() == "GameBoard(Clone)") return;
     EXPECT_FALSE(balloon.Overlaps(control.WorldRect()));
+    ExpectBalloonLeavesReadable(control);
 
     if (!control.GetComponent<PointerClickHandler>()) return;
     overlay.SetActive(false);
     EXPECT_TRUE(TapReaches(ScreenCenterOf(control), control)) << "something covers it";
     overlay.SetActive(true);
+}
+
+void GuideScenario::ExpectBalloonLeavesReadable(const Node& control) const {
+    // The dialog that the control lies on, or its page of the board.
+    constexpr std::string_view kHolder = "/Group/";
+    const std::string path = control.Path();
+    const auto screen = path.find(kHolder);
+    ASSERT_NE(screen, std::string::npos) << path;
+    std::string zone = path.substr(0, path.find('/', screen + kHolder.size()) + 1);
+    if (zone.ends_with("/GameBoard(Clone)/")) {
+        const auto page = std::ranges::find_if(
+            kBoardPages, [&](const char* name) { return path.starts_with(zone + "Content/" + name + "/"); });
+        if (page == std::end(kBoardPages)) return;
+        zone += std::string("Content/") + *page + "/";
+    }
+    const Node& balloon = game->Require(kBalloon);
+    const Canvas& canvas = *balloon.GetComponentInParents<Canvas>();
+    const Rect world = balloon.WorldRect();
+    const Rect shown{canvas.WorldToScreen(world.min), canvas.WorldToScreen(world.max)};
+    for (const SurveyedNode& entry : SurveyScreen()) {
+        if (!entry.node->Path().starts_with(zone)) continue;
+        EXPECT_FALSE(shown.Overlaps(entry.rect))
+            << "the balloon covers " << entry.node->Path() << " \"" << entry.text << "\" (" << language << ")";
+    }
 }
 
 void GuideScenario::ExpectGameIsFree() const {

@@ -17,6 +17,7 @@ protected:
     using Names = std::vector<std::string>;
 
     static constexpr const char* kBalloon = "GuideTip/Balloon";
+    static constexpr const char* kBoardPages[] = {"ComposePage", "EquipPage", "SkillPage", "BagPage", "Task"};
 
     static GuideModule& Guides() { return *Client::Ins()->Guide; }
 
@@ -28,8 +29,10 @@ protected:
     void FollowTo(const std::string& control);
     // Lets the fight that has just been started begin, then kills the team.
     void LoseFight();
-    // The control is in view, and the balloon is on screen and clear of it.
+    // The control is in view, and the balloon is on screen and clear of it, and of the texts and controls of its
+    // dialog or page.
     void ExpectReadableTip();
+    void ExpectBalloonLeavesReadable(const Node& control) const;
     // No guide runs, the overlay is gone and input is on.
     void ExpectGameIsFree() const;
 };
