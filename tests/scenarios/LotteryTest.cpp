@@ -1,4 +1,5 @@
 #include "client/prize/PrizeModule.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/client/EventCounter.h"
 #include "support/scenarios/EquipmentScenario.h"
 
@@ -20,6 +21,39 @@ protected:
         game->Wait(0.5);
     }
 };
+
+class LotteryEachLanguage : public LotteryTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    LotteryEachLanguage() { language = GetParam(); }
+
+    bool IsDrawn(const std::string& close) const {
+        return game->Require(close).GetComponent<CanvasGroup>()->Alpha() > 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Lottery, LotteryEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+
+TEST_P(LotteryEachLanguage, ToastsAndPrizesLeaveTheLotteryReadable) {
+    LaunchPastTutorials();
+    Player().SetPot(100);
+    Tap("LeftPage/Lottery");
+    Tap("RewardBoxByPot/Once");
+    const Rect toast = game->Require("CommonTip(Clone)").WorldRect();
+    for (const char* title : {"LotteryDialog(Clone)/Panel/DialogTitle", "GameBoard(Clone)/Map"}) {
+        EXPECT_FALSE(toast.Overlaps(game->Require(title).WorldRect())) << title;
+    }
+    Inspect("lottery-toast");
+
+    const std::string lotteryClose = "LotteryDialog(Clone)/Panel/Close";
+    EXPECT_TRUE(IsDrawn(lotteryClose));
+    Player().SetPot(200);
+    Tap("RewardBoxByPot/Once");
+    EXPECT_FALSE(IsDrawn(lotteryClose));
+    EXPECT_TRUE(IsDrawn("GetItemRewardDialog(Clone)/Content/Close"));
+    Inspect("lottery-prize");
+    Tap(kTakePrizes);
+    EXPECT_TRUE(IsDrawn(lotteryClose));
+}
 
 TEST_F(LotteryTest, PaidDrawsChargeFirstAndSaveTheirPrizes) {
     LaunchPastTutorials();
