@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include <optional>
+
+#include "engine/core/Geometry.h"
 
 namespace twofold {
 
@@ -25,6 +27,8 @@ public:
     virtual void RefreshTasks() {}
     // Whether a page covers the lower half of the screen.
     virtual bool IsPageOpen() const { return false; }
+    // The open part of the map, where the fight is seen, in pixels from the bottom left of the screen.
+    virtual std::optional<Rect> OpenField() const { return std::nullopt; }
 };
 
 }  // namespace twofold

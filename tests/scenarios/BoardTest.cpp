@@ -1,5 +1,7 @@
+#include "battle/BoardPort.h"
 #include "battle/GameManager.h"
 #include "battle/fighters/CharacterFigure.h"
+#include "battle/fighters/CharacterHealth.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/modes/GameInfoBase.h"
 #include "client/core/Client.h"
@@ -8,6 +10,7 @@
 #include "drive/ScreenSurvey.h"
 #include "engine/render/Camera.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
 #include "screens/board/GameBoard.h"
 #include "screens/widgets/CoinDiamond.h"
@@ -22,6 +25,9 @@ using ::testing::ElementsAre;
 
 class BoardTest : public BoardScenario {
 protected:
+    static constexpr double kLookInterval = 0.25;
+    static constexpr int kMostOutside = 33;
+
     static auto DiamondsInFlight() {
         return std::ranges::count(ModTip::Ins()->GetNode()->Children(), "Eff_Diamond(Clone)", &Node::Name);
     }
@@ -37,6 +43,44 @@ TEST_F(BoardTest, TheFightMovesUpToMakeRoomForAPage) {
     const float withoutPage = heroHeight();
     Tap(kMergeButton);
     EXPECT_GT(heroHeight(), withoutPage + 1);
+}
+
+TEST_F(BoardTest, TheFightStaysInTheOpenPartOfTheMap) {
+    LaunchPastTutorials();
+    // Five heroes march in the longest column.
+    for (int profession = 2; profession <= 5; ++profession) {
+        Game().AddHero(HeroData::IdOf(static_cast<ProfessionType>(profession), 1));
+    }
+    Game().SetNowMapLevel(1002);
+    int seen = 0;
+    std::vector<std::string> outside;
+    const auto watch = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += kLookInterval) {
+            game->Wait(kLookInterval);
+            // Behind the fade a new map is laid out.
+            if (IsShown("Black")) continue;
+            const auto field = BoardPort::Ins()->OpenField();
+            ASSERT_TRUE(field);
+            for (const Character* fighter : GameManager::GameInfo->AllCharacters) {
+                if (!fighter->health->IsAlive()) continue;
+                ++seen;
+                const Vec2 at = Camera::Main()->WorldToScreen(fighter->figure->Centre());
+                if (!field->Contains(at))
+                    outside.push_back(fmt::format("{} at {} {}", fighter->GetNode()->Name(), at.x, at.y));
+            }
+        }
+    };
+    Tap(kMergeButton);
+    watch(60);
+    if (IsShown("FightBoss/FightBoss")) Tap("FightBoss/FightBoss");
+    watch(20);
+    while (ModMenu::Ins()->HasDialog()) ModMenu::Ins()->Back(true);
+    Tap("Sheet/Hide");
+    watch(40);
+    ASSERT_GT(seen, 500);
+    // Only a wave that has just appeared ahead of a long team stands beyond it, until the camera has turned to it.
+    EXPECT_LE(outside.size(), seen / kMostOutside)
+        << fmt::format("{} of {}: {}", outside.size(), seen, fmt::join(outside, ", "));
 }
 
 TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {

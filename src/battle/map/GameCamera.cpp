@@ -10,6 +10,8 @@
 #include "battle/map/MapManager.h"
 #include "battle/map/MapTile.h"
 #include "battle/modes/GameInfoBase.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/scene/Binder.h"
 
@@ -27,6 +29,7 @@ void GameCamera::Bind(Binder& bind) {
 
 void GameCamera::OnCreate() {
     Singleton::OnCreate();
+    camera_ = GetNode()->GetComponent<Camera>();
     MapManager::Ins()->OnMapChanged.Connect(this, &GameCamera::OnMapChanged);
 }
 
@@ -78,7 +81,14 @@ void GameCamera::Frame() {
     }
     Vec2 focus = fight.Center();
     if (!isFoeNear) focus += marchShift_;
-    if (!BoardPort::Ins()->IsPageOpen()) focus += noPageShift_;
+    const BoardPort& board = *BoardPort::Ins();
+    if (const auto field = board.OpenField()) {
+        // The camera shows the followed point at its focus; the middle of the fight belongs in that of the field.
+        const Vec2 fieldMiddle = (field->Center() - Screen::Size() * 0.5f) / camera_->PixelsPerUnit();
+        focus += camera_->Focus() - fieldMiddle;
+    } else if (!board.IsPageOpen()) {
+        focus += noPageShift_;
+    }
     focus_->SetPosition(focus);
 }
 

@@ -6,6 +6,7 @@
 
 namespace twofold {
 
+class Camera;
 class Character;
 class FollowCamera;
 class MapTile;
@@ -29,12 +30,14 @@ private:
     void OnMapChanged();
     void Frame();
 
+    Ref<Camera> camera_;
     Ref<FollowCamera> follow_;
     // The middle of the fight, which is what the camera moves after.
     Ref<Node> focus_;
     // Fighters further than this from the leader are left out of the frame.
     float reach_ = 0;
-    // Where it looks, from the middle of the fight: ahead while no foe is near, and up while no page is open.
+    // Where it looks, from the middle of the fight: ahead while no foe is near, and, where the screens tell no open
+    // part of the map, up while no page is open.
     Vec2 marchShift_{};
     Vec2 noPageShift_{};
     Ref<Character> leader_;

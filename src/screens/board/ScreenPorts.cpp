@@ -1,6 +1,8 @@
 #include "screens/board/ScreenPorts.h"
 
+#include "engine/ui/Canvas.h"
 #include "foundation/ui/ModMenu.h"
+#include "screens/board/BattleField.h"
 #include "screens/board/GameBoard.h"
 #include "screens/dialogs/boosts/SkillPointDialog.h"
 #include "screens/dialogs/pve/PVELoseDialog.h"
@@ -77,6 +79,15 @@ void ScreenBoard::RefreshTasks() {
 bool ScreenBoard::IsPageOpen() const {
     const GameBoard* board = GameBoard::Ins();
     return board && board->GetNode()->IsActive() && board->CurPageType != PageType::None;
+}
+
+std::optional<Rect> ScreenBoard::OpenField() const {
+    const GameBoard* board = GameBoard::Ins();
+    const BattleField* field = board ? board->GetNode()->GetComponent<BattleField>() : nullptr;
+    const auto open = field ? field->Open() : std::nullopt;
+    const Canvas* canvas = board ? board->GetNode()->GetComponentInParents<Canvas>() : nullptr;
+    if (!open || !canvas) return std::nullopt;
+    return Rect{canvas->WorldToScreen(open->min), canvas->WorldToScreen(open->max)};
 }
 
 }  // namespace twofold

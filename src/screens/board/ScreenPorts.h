@@ -34,6 +34,7 @@ public:
     void FlyCoins(Vec2 from, int min, int max) override;
     void RefreshTasks() override;
     bool IsPageOpen() const override;
+    std::optional<Rect> OpenField() const override;
 };
 
 }  // namespace twofold
