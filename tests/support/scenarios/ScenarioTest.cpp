@@ -22,6 +22,7 @@ constexpr double kSettleSeconds = 0.5;
 
 ScenarioTest::ScenarioTest() {
     options.engine = {.dataDir = dataDir.Path(), .seed = 1, .now = kFirstDay};
+    if (const char* size = std::getenv("TWOFOLD_SIZE")) options.screenSize = ParseScreenSize(size);
 }
 
 ScenarioTest::~ScenarioTest() {
