@@ -2,6 +2,7 @@
 #include "battle/fighters/CharacterState.h"
 #include "battle/hud/AutoDespawnEff.h"
 #include "battle/hud/HUDBar.h"
+#include "battle/hud/HUDText.h"
 #include "client/core/Utility.h"
 #include "client/pvp/PVPModule.h"
 #include "engine/anim/Animator.h"
@@ -157,6 +158,24 @@ TEST_F(Fighters, NeitherARivalsNameNorItsRedBarOutlivesTheLadder) {
     EXPECT_NE(rival.GetNode()->Name(), HUDBar::kRivalName);
     bar.Init(*Ally().GetNode(), 1, "");
     EXPECT_NE(bar.imgHP->GetColor(), red);
+}
+
+TEST_F(Fighters, DamageNumbersDriftUnderTheBars) {
+    Start({1001});
+    AwaitWave();
+    const Node& hud = *ModMenu::Ins()->goHUDRoot;
+    const auto shown = [&hud]<class T>(T*) {
+        return std::ranges::any_of(hud.Children(),
+                                   [](const Node* child) { return child->IsActive() && child->GetComponent<T>(); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return shown(static_cast<HUDText*>(nullptr)); }, 10));
+    bool isBarBelow = false;
+    for (const Node* child : hud.Children()) {
+        if (!child->IsActive()) continue;
+        isBarBelow |= child->GetComponent<HUDBar>() != nullptr;
+        if (child->GetComponent<HUDText>()) EXPECT_FALSE(isBarBelow) << "a number is drawn over a bar";
+    }
+    EXPECT_TRUE(shown(static_cast<HUDBar*>(nullptr)));
 }
 
 TEST_F(Fighters, AReusedEffectForgetsWhomItFollowed) {

@@ -18,6 +18,8 @@ void HUDText::Bind(Binder& bind) {
 void HUDText::Init(const Node& target, std::string str, bool isOnMyTeam) {
     text->SetColor(isOnMyTeam ? myTeamColor_ : foeColor_);
     UIFollowTarget::AttachToHUD(*GetNode());
+    // Under the bars, so that a number drifting up never hides a fighter's level or a boss's name.
+    GetNode()->SetSiblingIndex(0);
     UIFollowTarget::SetToUIPos(target, *GetNode(), Scatter(kScatter));
     if (Random::Cosmetic().Value() > 0.5f) OffsetX = -OffsetX;
     Begin(std::move(str));
