@@ -26,7 +26,7 @@ using ::testing::ElementsAre;
 class BoardTest : public BoardScenario {
 protected:
     static constexpr double kLookInterval = 0.25;
-    static constexpr int kMostOutside = 33;
+    static constexpr int kMostOutside = 50;
 
     static auto DiamondsInFlight() {
         return std::ranges::count(ModTip::Ins()->GetNode()->Children(), "Eff_Diamond(Clone)", &Node::Name);
