@@ -45,7 +45,14 @@ TEST_F(BoardTest, TheFightMovesUpToMakeRoomForAPage) {
     EXPECT_GT(heroHeight(), withoutPage + 1);
 }
 
-TEST_F(BoardTest, TheFightStaysInTheOpenPartOfTheMap) {
+class BoardEachLanguage : public BoardTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    BoardEachLanguage() { language = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+
+TEST_P(BoardEachLanguage, TheFightStaysInTheOpenPartOfTheMap) {
     LaunchPastTutorials();
     // Five heroes march in the longest column.
     for (int profession = 2; profession <= 5; ++profession) {
@@ -72,11 +79,16 @@ TEST_F(BoardTest, TheFightStaysInTheOpenPartOfTheMap) {
     };
     Tap(kMergeButton);
     watch(60);
-    if (IsShown("FightBoss/FightBoss")) Tap("FightBoss/FightBoss");
-    watch(20);
+    Inspect("fight-page");
+    ASSERT_TRUE(IsShown("FightBoss/FightBoss"));
+    Tap("FightBoss/FightBoss");
+    watch(4);
+    Inspect("fight-boss");
+    watch(16);
     while (ModMenu::Ins()->HasDialog()) ModMenu::Ins()->Back(true);
     Tap("Sheet/Hide");
     watch(40);
+    Inspect("fight-no-page");
     ASSERT_GT(seen, 500);
     // Only a wave that has just appeared ahead of a long team stands beyond it, until the camera has turned to it.
     EXPECT_LE(outside.size(), seen / kMostOutside)

@@ -70,6 +70,21 @@ TEST_F(MainGuidesTest, TheFingerLeadsThroughTheWholeChainInEachLanguage) {
 }
 
 // Tapping at once leaves the hero the least time to grow before the boss.
+TEST_F(MainGuidesTest, TheFirstTipWaitsUntilTheTitleScreenHasGone) {
+    Open();
+    ASSERT_TRUE(game->WaitUntil([this] { return IsShown("Game") && IsShown("GameBoard(Clone)"); }));
+    ASSERT_TRUE(IsShown("LoadingBG"));
+    int framesGuided = 0;
+    while (IsShown("LoadingBG")) {
+        framesGuided += IsShown("GuideTip") || Guides().IsGuiding();
+        game->Frames();
+    }
+    EXPECT_EQ(framesGuided, 0);
+    Launch();
+    ASSERT_TRUE(WaitForFinger(*game));
+    EXPECT_EQ(GuideTip::Ins()->Target()->Name(), "PageButton (2)");
+}
+
 TEST_F(MainGuidesTest, AHastyPlayerFinishesItOnManySeeds) {
     for (int seed = 100; seed < 112; ++seed) {
         StartAfresh(seed);
