@@ -32,7 +32,7 @@ void GameInfoNormal::Init() {
     if (game.NowMapData().MapType == MapType::Boss) game.SetNowMapLevel(game.NowMapLevel() - 1);
     SpawnHeros(Roster());
     OnMapChanged(NowMap());
-    GameModule::HeroInfoChanged.Register(this, [this] { OnHeroInfoChanged(); });
+    GameModule::HeroInfoChanged.Register(this, &GameInfoNormal::OnHeroInfoChanged);
     if (AudioManager* audio = AudioManager::Ins()) audio->MusicPlayer->Play("Audio/bg");
     Log::Info("[GameManger] 进入关卡 {} 刷怪", game.NowMapLevel());
 }
@@ -109,7 +109,7 @@ void GameInfoNormal::OnHeroInfoChanged() {
 
 void GameInfoNormal::OnGameExit() {
     GameInfoBase::OnGameExit();
-    GameModule::HeroInfoChanged.Remove(this);
+    GameModule::HeroInfoChanged.Remove(this, &GameInfoNormal::OnHeroInfoChanged);
 }
 
 }  // namespace twofold

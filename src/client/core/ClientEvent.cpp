@@ -12,12 +12,12 @@ EventModule* Bus() {
 
 }  // namespace
 
-void ClientEvent::AddListener(const Object* owner, Listener listener) const {
-    if (EventModule* bus = Bus()) bus->Register(*this, owner, std::move(listener));
+void ClientEvent::AddListener(const Object* owner, std::shared_ptr<const ListenerKey> key, Listener listener) const {
+    if (EventModule* bus = Bus()) bus->Register(*this, owner, std::move(key), std::move(listener));
 }
 
-void ClientEvent::Remove(const Object* owner) const {
-    if (EventModule* bus = Bus()) bus->Remove(*this, owner);
+void ClientEvent::RemoveListener(const Object* owner, const ListenerKey& key) const {
+    if (EventModule* bus = Bus()) bus->Remove(*this, owner, key);
 }
 
 void ClientEvent::RemoveAll() const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "client/core/EventArgs.h"
+#include "client/core/Multicast.h"
 
 namespace twofold {
 
@@ -20,19 +23,26 @@ public:
     ClientEvent(const ClientEvent&) = delete;
     ClientEvent& operator=(const ClientEvent&) = delete;
 
-    // Listens until Remove(owner) or the owner's end. `listener` is a callable or a method of the owner, and takes
-    // nothing, (const EventArgs&) or (const ClientEvent&, const EventArgs&).
+    // Listens until Remove of the same owner and listener, or the owner's end. `listener` is a method of the owner or
+    // a callable, and takes nothing, (const EventArgs&) or (const ClientEvent&, const EventArgs&). Registering it
+    // twice makes it run twice.
     template <class Owner, class Function>
     void Register(Owner* owner, Function listener) const {
+        auto key = ListenerKey::Of(listener);
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            AddListener(owner, Adapt(std::bind_front(listener, owner)));
+            AddListener(owner, std::move(key), Adapt(std::bind_front(listener, owner)));
         } else {
-            AddListener(owner, Adapt(std::move(listener)));
+            AddListener(owner, std::move(key), Adapt(std::move(listener)));
         }
     }
 
-    // Ends the owner's latest registration.
-    void Remove(const Object* owner) const;
+    // Ends the last registration of that listener by that owner, which must be a method or a function to be told
+    // apart from others. A delivery under way still calls it.
+    template <class Function>
+    void Remove(const Object* owner, const Function& listener) const {
+        static_assert(std::equality_comparable<Function>, "Only a method or a function can be removed by itself");
+        RemoveListener(owner, *ListenerKey::Of(listener));
+    }
     void RemoveAll() const;
 
     template <class... Args>
@@ -56,7 +66,8 @@ private:
         };
     }
 
-    void AddListener(const Object* owner, Listener listener) const;
+    void AddListener(const Object* owner, std::shared_ptr<const ListenerKey> key, Listener listener) const;
+    void RemoveListener(const Object* owner, const ListenerKey& key) const;
     void Deliver(const EventArgs& args) const;
 
     static inline constinit int EvtID = 0;

@@ -21,8 +21,8 @@ public:
     using Action = std::function<void()>;
 
     // An attribute that fell, and one that rose.
-    static constexpr Color color_Attr_Red{1, 0.45f, 0.42f};
-    static constexpr Color color_Attr_Green{0.55f, 0.96f, 0.5f};
+    static constexpr Color color_Attr_Red{1, 0, 0};
+    static constexpr Color color_Attr_Green{0, 1, 0};
     static constexpr const char* audio_Hit = "Audio/hit";
 
     // Saves the modules that hold unsaved state. Does nothing before they have loaded it.

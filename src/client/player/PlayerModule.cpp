@@ -68,7 +68,7 @@ void PlayerModule::LoadState() {
 void PlayerModule::Destroy() {
     GetADCoins.RemoveAll();
     PushWatchAD.RemoveAll();
-    EventOnTomorrow.Remove(this);
+    EventOnTomorrow.Remove(this, &PlayerModule::OnRefreshInfo);
 }
 
 void PlayerModule::ToJsonValue() {

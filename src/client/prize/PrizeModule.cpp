@@ -107,7 +107,7 @@ void PrizeModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject* /*json*/) 
 }
 
 void PrizeModule::Destroy() {
-    PlayerModule::EventOnTomorrow.Remove(this);
+    PlayerModule::EventOnTomorrow.Remove(this, &PrizeModule::RefreshCardDiamond);
     LotteryEvent.RemoveAll();
 }
 

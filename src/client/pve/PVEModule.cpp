@@ -49,7 +49,7 @@ void PVEModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject* /*json*/) {
 }
 
 void PVEModule::Destroy() {
-    PlayerModule::EventOnTomorrow.Remove(this);
+    PlayerModule::EventOnTomorrow.Remove(this, &PVEModule::OnRefreshInfo);
 }
 
 void PVEModule::Update() {

@@ -61,7 +61,7 @@ void PVPModule::Ready() {
 }
 
 void PVPModule::Destroy() {
-    PlayerModule::EventOnTomorrow.Remove(this);
+    PlayerModule::EventOnTomorrow.Remove(this, &PVPModule::RefreshRank);
 }
 
 int PVPModule::MySocre() const {

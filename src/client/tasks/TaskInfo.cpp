@@ -101,7 +101,7 @@ void TaskInfo::InitData() {
 }
 
 void TaskInfo::Reset() {
-    if (counted_) counted_->Remove(this);
+    if (counted_) counted_->Remove(this, &TaskInfo::CountOne);
     SetProgress(0);
     SetIsRewared(false);
     InitData();
@@ -112,7 +112,7 @@ void TaskInfo::RefreshMarks() {
 }
 
 void TaskInfo::Listen() {
-    if (counted_) counted_->Register(this, [this] { UpdateTask(1); });
+    if (counted_) counted_->Register(this, &TaskInfo::CountOne);
 }
 
 MainTaskInfo::MainTaskInfo(const TaskData* data, TaskModule& module)

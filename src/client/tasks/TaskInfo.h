@@ -42,6 +42,9 @@ protected:
     void Listen();
 
 private:
+    // What the counted event does.
+    void CountOne() { UpdateTask(1); }
+
     const ClientEvent* counted_;
     int progress_;
     bool isReward_;

@@ -108,8 +108,8 @@ void GameBoard::OnUIShow() {
 
 void GameBoard::OnUIClose() {
     SingleUiBehaviour::OnUIClose();
-    PlayerModule::EventOnRefreshCoinDiamondPot.Remove(this);
-    GameModule::HeroInfoChanged.Remove(this);
+    PlayerModule::EventOnRefreshCoinDiamondPot.Remove(this, &GameBoard::ReFreshPotCount);
+    GameModule::HeroInfoChanged.Remove(this, &GameBoard::CheckPVPGuide);
     if (const Client* client = Client::Ins()) client->Config->OnChange.Disconnect(this);
 }
 
@@ -159,7 +159,7 @@ Routine GameBoard::CheckGuide() {
     }
     // The game ended while a boss's loot was on offer. After the guides, so that the one about it can show it.
     if (const auto& loot = Client::Ins()->Game->UntakenBossLoot()) GameWinDialog::Show(loot->normal, loot->better);
-    GameModule::HeroInfoChanged.Register(this, &CheckPVPGuide);
+    GameModule::HeroInfoChanged.Register(this, &GameBoard::CheckPVPGuide);
 }
 
 void GameBoard::CheckPVPGuide() {

@@ -39,7 +39,7 @@ void TogChangeProfessionType::OnEnable() {
 }
 
 void TogChangeProfessionType::OnDisable() {
-    GameModule::HeroInfoChanged.Remove(this);
+    GameModule::HeroInfoChanged.Remove(this, &TogChangeProfessionType::ShowLock);
 }
 
 void TogChangeProfessionType::OnClick() {

@@ -40,7 +40,7 @@ void CoinDiamond::OnEnable() {
 }
 
 void CoinDiamond::OnDisable() {
-    PlayerModule::EventOnRefreshCoinDiamondPot.Remove(this);
+    PlayerModule::EventOnRefreshCoinDiamondPot.Remove(this, &CoinDiamond::RefreshInfo);
     for (Node* icon : std::exchange(goEffs, {})) {
         if (icon) icon->Destroy();
     }

@@ -1,3 +1,7 @@
+#include <cctype>
+#include <memory>
+#include <string>
+
 #include "support/client/ClientTest.h"
 
 namespace twofold {
@@ -10,17 +14,40 @@ protected:
     std::string heard;
 };
 
-TEST_F(ClientEventTest, RemoveEndsTheLatestRegistrationOfItsOwner) {
-    Object other;
-    event.Register(&owner, [&] { heard += 'a'; });
-    event.Register(&owner, [&] { heard += 'b'; });
-    event.Register(&other, [&](const EventArgs& args) { heard += args.Get<char>(0); });
-    event.Trigger('1');
-    event.Remove(&owner);
-    event.Trigger('2');
+// Hears an event by writing its name, in small or capital letters.
+struct Ear : Object {
+    Ear(std::string& heard, char name) : heard(heard), name(name) {}
+    void Hear() { heard += name; }
+    void Shout() { heard += static_cast<char>(std::toupper(name)); }
+
+    std::string& heard;
+    char name;
+};
+
+TEST_F(ClientEventTest, RemoveEndsTheLastRegistrationOfThatListenerByThatOwner) {
+    Ear a(heard, 'a'), b(heard, 'b');
+    event.Register(&a, &Ear::Hear);
+    event.Register(&a, &Ear::Shout);
+    event.Register(&a, &Ear::Hear);
+    event.Register(&b, &Ear::Hear);
+    event.Register(&b, [&](const EventArgs& args) { heard += args.Get<char>(0); });
+    const auto deliver = [&](char round) {
+        event.Trigger(round);
+        heard += ' ';
+    };
+    deliver('1');
+    event.Remove(&a, &Ear::Shout);
+    deliver('2');
+    event.Remove(&a, &Ear::Hear);
+    event.Remove(&b, &Ear::Shout);
+    deliver('3');
+    event.Remove(&b, &Ear::Hear);
+    event.Remove(&a, &Ear::Hear);
+    event.Remove(&a, &Ear::Hear);
+    deliver('4');
     event.RemoveAll();
-    event.Trigger('3');
-    EXPECT_EQ(heard, "ab1a2");
+    deliver('5');
+    EXPECT_EQ(heard, "aAab1 aab2 ab3 4  ");
 }
 
 TEST_F(ClientEventTest, ListenersEndWithTheirOwnerAndWithTheClient) {
@@ -54,7 +81,25 @@ TEST_F(ClientEventTest, AListenerMayClearItsEventWhileItRuns) {
     });
     event.Register(&owner, [&] { heard += 'b'; });
     event.Trigger();
-    EXPECT_EQ(heard, "a");
+    event.Trigger();
+    EXPECT_EQ(heard, "ab");
+}
+
+TEST_F(ClientEventTest, ADeliveryCallsWhomItBeganWithWhileTheirOwnersLive) {
+    Ear removed(heard, 'r'), added(heard, 'n');
+    auto doomed = std::make_unique<Ear>(heard, 'd');
+    event.Register(&owner, [&] {
+        heard += '>';
+        event.Remove(&removed, &Ear::Hear);
+        event.Register(&added, &Ear::Hear);
+        doomed.reset();
+    });
+    event.Register(&removed, &Ear::Hear);
+    event.Register(doomed.get(), &Ear::Hear);
+    event.Trigger();
+    heard += ' ';
+    event.Trigger();
+    EXPECT_EQ(heard, ">r >n");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void UnlockPanel::OnEnable() {
 }
 
 void UnlockPanel::OnDisable() {
-    for (const ClientEvent* event : kProgressEvents) event->Remove(this);
+    for (const ClientEvent* event : kProgressEvents) event->Remove(this, &UnlockPanel::ShowRule);
 }
 
 void UnlockPanel::ShowRule() {
