@@ -43,6 +43,16 @@ TEST_F(TextTablesTest, FaultsNameTheirFileAndLine) {
     for (const auto& [rows, fault] : cases) EXPECT_THAT(Pack(rows), HasSubstr(fault));
 }
 
+TEST_F(TextTablesTest, TheFontCharactersAreEveryCharacterOfTheTextsOnceChineseFirst) {
+    folder.Write("assets/texts/ScriptText/Topic.csv",
+                 "key,en,zh,zht,es,vi\nA,Hero,英雄,英雄,Héroe,Anh hùng\nB,\"Sword,\nsharp\",剑,劍,Espada,Kiếm\n");
+    folder.Write("assets/texts/Data/Names.csv", "key,en,zh,zht,es,vi\nN,Mage,法师,法師,Mago,Pháp sư\n");
+    PackFontCharacters(job);
+    std::string ascii;
+    for (char character = ' '; character <= '~'; ++character) ascii += character;
+    EXPECT_EQ(Files::Read(folder / "out/text/FontCharacters.txt"), ascii + "英雄剑法师" + "劍師" + "é" + "ùếáư");
+}
+
 TEST(PackSecretsTest, AKeyOfTheWrongLengthFailsTheBuild) {
     const TempDir folder;
     const PackJob job{.source = SourceDir(),

@@ -7,9 +7,11 @@
 #include <set>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Utf8.h"
 #include "engine/storage/Files.h"
 #include "foundation/json/Json.h"
 #include "foundation/localization/Format.h"
+#include "foundation/ui/UnlessFont.h"
 #include "pack/Csv.h"
 
 namespace twofold {
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::array kTables{"VornText", "ScriptText", "UIPrefabText"};
 const std::vector<std::string> kColumns{"key", "en", "zh", "zht", "es", "vi"};
+// The Chinese characters, which need glyphs the most, lead the default text of UnlessFont.
+constexpr std::array kFontLanguages{"zh", "en", "zht", "es", "vi"};
 
 // The placeholders in any order, since word order differs between languages.
 std::set<std::string> Placeholders(const std::string& text) {
@@ -99,6 +103,32 @@ void PackTextTables(const PackJob& job) {
     for (const char* table : kTables) collector.AddTable(job.Assets() / "texts", table);
     for (const auto& [path, texts] : collector.Tables())
         job.Write(TextAsset::kKind.FileOf(path), texts.ToFormatString());
+}
+
+void PackFontCharacters(const PackJob& job) {
+    TextCollector collector(true);
+    for (const char* table : kTables) collector.AddTable(job.Assets() / "texts", table);
+    const auto& tables = collector.Tables();
+    const auto cells = ReadCellTexts(job.Assets() / "texts");
+
+    std::string characters;
+    std::set<char32_t> seen;
+    const auto add = [&](std::string_view text) {
+        for (size_t position = 0; position < text.size();) {
+            const char32_t character = DecodeUtf8(text, position);
+            if (character >= U' ' && seen.insert(character).second) AppendUtf8(characters, character);
+        }
+    };
+    for (char character = ' '; character <= '~'; ++character) add(std::string_view(&character, 1));
+    for (const char* language : kFontLanguages) {
+        for (const char* table : kTables) {
+            for (const JToken& text : tables.at(fmt::format("{}/{}", language, table))) add(text.AsString());
+        }
+        if (const auto texts = cells.find(language); texts != cells.end()) {
+            for (const auto& [key, text] : texts->second) add(text);
+        }
+    }
+    job.Write(TextAsset::kKind.FileOf(UnlessFont::kDefaultText), characters);
 }
 
 std::map<std::string, std::map<std::string, std::string>> ReadCellTexts(const std::string& folder) {

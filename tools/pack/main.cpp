@@ -22,6 +22,7 @@ void PackAll(const PackJob& job) {
     CopyPlainAssets(job);
     PackSecrets(job);
     PackTextTables(job);
+    PackFontCharacters(job);
     PackTables(job);
     PackSounds(job);
     job.Write("settings.json", Files::Read(job.source / "config/settings.json"));

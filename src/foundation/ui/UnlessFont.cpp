@@ -1,22 +1,34 @@
+#include "foundation/ui/UnlessFont.h"
+
+#include <unordered_set>
+
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Binder.h"
+#include "foundation/resources/UResources.h"
 
 namespace twofold {
 
-// Has the font look up characters ahead of their first use, which also opens the Chinese face while the game loads.
-// Their pictures are still made on first use, since those depend on each label's size and outline.
-class UnlessFont : public Component {
-public:
-    void Bind(Binder& bind) override { bind.Required("fontStr", fontStr); }
+void UnlessFont::Bind(Binder& bind) {
+    bind.Field("fontStr", fontStr);
+}
 
-private:
-    void OnCreate() override {
-        for (std::size_t position = 0; position < fontStr.size();) Font::Shared().Find(DecodeUtf8(fontStr, position));
+void UnlessFont::OnCreate() {
+    if (fontStr.empty()) {
+        if (const auto text = UResources::Load<TextAsset>(kDefaultText)) fontStr = text->text;
     }
+    std::unordered_set<char32_t> seen;
+    for (std::size_t position = 0; position < fontStr.size();) {
+        const char32_t character = DecodeUtf8(fontStr, position);
+        if (seen.insert(character).second) characters_.push_back(character);
+    }
+}
 
-    std::string fontStr;
-};
+void UnlessFont::OnUpdate() {
+    Font& font = Font::Shared();
+    for (const char32_t character : characters_) font.Find(character);
+}
 
 TWOFOLD_COMPONENT(UnlessFont);
 
