@@ -8,8 +8,15 @@ namespace twofold {
 
 std::optional<QrCode> QrCode::Encode(const std::string& text, Correction correction) {
     constexpr int kSmallestVersionThatFits = 0;
+    const auto level = static_cast<QRecLevel>(correction);
+    // The library refuses an empty text, which is still a symbol: one without data, all padding.
+    const auto encodeNothing = [level] {
+        const std::unique_ptr<QRinput, decltype(&QRinput_free)> nothing(QRinput_new2(kSmallestVersionThatFits, level),
+                                                                        QRinput_free);
+        return nothing ? QRcode_encodeInput(nothing.get()) : nullptr;
+    };
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> symbol(
-        QRcode_encodeString8bit(text.c_str(), kSmallestVersionThatFits, static_cast<QRecLevel>(correction)),
+        text.empty() ? encodeNothing() : QRcode_encodeString8bit(text.c_str(), kSmallestVersionThatFits, level),
         QRcode_free);
     if (!symbol) return std::nullopt;
 

@@ -14,7 +14,7 @@ public:
     // How much damage the symbol survives, from least to most.
     enum class Correction { L, M, Q, H };
 
-    // Nullopt for a text that is empty or too long for a QR code.
+    // Nullopt for a text too long for a QR code. An empty text gives the smallest symbol, which holds nothing.
     static std::optional<QrCode> Encode(const std::string& text, Correction correction = Correction::M);
 
     // Modules per side.

@@ -72,17 +72,18 @@ TEST(CryptoTest, DeflateWritesARawStream) {
 }
 
 TEST(CryptoTest, AScannerReadsAQrCodeBack) {
-    const std::string address = "https://example.org/Heroes?id=7&x=%20";
-    const auto code = QrCode::Encode(address);
-    constexpr int kScale = 4;
-    const int pixels = code->Size() * kScale;
-    std::string picture = "P5 " + std::to_string(pixels) + " " + std::to_string(pixels) + " 255\n";
-    for (int i = 0; i < pixels * pixels; ++i)
-        picture += code->IsDark(i % pixels / kScale, i / pixels / kScale) ? '\0' : '\xFF';
-
     const TempDir folder;
-    Files::Write(folder / "code.pgm", picture);
-    EXPECT_EQ(OutputOf("zbarimg --quiet --raw --nodbus " + folder / "code.pgm"), address + "\n");
+    for (const std::string text : {"https://example.org/Heroes?id=7&x=%20", ""}) {
+        const auto code = QrCode::Encode(text);
+        ASSERT_TRUE(code) << text;
+        constexpr int kScale = 4;
+        const int pixels = code->Size() * kScale;
+        std::string picture = "P5 " + std::to_string(pixels) + " " + std::to_string(pixels) + " 255\n";
+        for (int i = 0; i < pixels * pixels; ++i)
+            picture += code->IsDark(i % pixels / kScale, i / pixels / kScale) ? '\0' : '\xFF';
+        Files::Write(folder / "code.pgm", picture);
+        EXPECT_EQ(OutputOf("zbarimg --quiet --raw --nodbus " + folder / "code.pgm"), text + "\n");
+    }
     EXPECT_FALSE(QrCode::Encode(std::string(10000, 'x')));
 }
 
