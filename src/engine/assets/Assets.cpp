@@ -41,12 +41,12 @@ void Assets::ThrowMissing(const std::string& file) {
     throw ContentError(file, 0, "no such asset");
 }
 
-std::vector<std::string> Assets::List(const AssetKind& kind) {
+std::vector<std::string> Assets::List(const AssetKind& kind, std::string_view below) {
     std::set<std::string> paths;
     for (const std::string& dir : folders) {
         const fs::path folder = fs::path(dir) / kind.folder;
         std::error_code absent;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, absent)) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder / below, absent)) {
             if (entry.path().extension() != kind.extension) continue;
             paths.insert(entry.path().lexically_relative(folder).replace_extension().generic_string());
         }

@@ -48,8 +48,8 @@ public:
     static bool Exists(std::string_view path) {
         return Locate(T::kKind.FileOf(path)).has_value();
     }
-    // The paths of all assets of a kind, sorted.
-    static std::vector<std::string> List(const AssetKind& kind);
+    // The paths of all assets of a kind, or of those in its folder `below` and deeper, sorted.
+    static std::vector<std::string> List(const AssetKind& kind, std::string_view below = {});
 
     // The bytes of a file below the assets folder, such as "maps/Meadow.tsx".
     static std::optional<std::string> ReadFile(std::string_view file);

@@ -1,10 +1,13 @@
 #include "foundation/util/Pool.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Log.h"
 #include "foundation/util/Atlas.h"
 #include "foundation/util/QRGenerator.h"
 #include "foundation/util/Singleton.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/ErrorOf.h"
 
 namespace twofold {
 namespace {
@@ -51,13 +54,18 @@ TEST_F(SingletonTest, OnlyTheLiveInstanceClearsIns) {
 
 using AtlasTest = EngineTest;
 
-TEST_F(AtlasTest, TheFirstSourceOfANameWinsAndAnUnknownNameIsReported) {
-    AddAsset("atlases/Test.atlas", "Coin = icons/Star\n\nicons\n");
+TEST_F(AtlasTest, TheFirstSpriteOfANameWinsAndOneThatIsNotThereIsLoggedAndPassedOver) {
+    AddAsset("atlases/Test.atlas", "Gear = icons/Absent\nCoin = icons/Star\n\nicons\n");
     const auto atlas = Assets::Require<Atlas>("Test");
     EXPECT_EQ(atlas->GetSprite("Coin")->Name(), "icons/Star");
     EXPECT_EQ(atlas->GetSprite("Gear")->Name(), "icons/Gear");
+    EXPECT_TRUE(WasLogged("null sprite for Gear"));
     EXPECT_EQ(atlas->GetSprite("Nothing"), nullptr);
     EXPECT_EQ(Log::MissingNames(), std::vector<std::string>{"Test/Nothing"});
+
+    AddAsset("atlases/Empty.atlas", "icons\nnowhere\n");
+    EXPECT_THAT(ErrorOf<ContentError>([] { Assets::Load<Atlas>("Empty"); }),
+                testing::HasSubstr("atlases/Empty.atlas:2: the folder nowhere has no sprites"));
 }
 
 TEST(QRGeneratorTest, DrawsTwentyPixelsAModule) {
@@ -67,7 +75,12 @@ TEST(QRGeneratorTest, DrawsTwentyPixelsAModule) {
     const Bitmap modules = code->Rasterize(kModules, kModules);
     EXPECT_EQ(modules.At(1, 1).r, 255);
     EXPECT_EQ(modules.At(4, 4).r, 0);
-    EXPECT_EQ(QRGenerator::EncodeString(""), nullptr);
+    // An empty text is the smallest symbol too, and one beyond the largest symbol has none.
+    const SpritePtr empty = QRGenerator::EncodeString("");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->Size(), Vec2(kModules * 20));
+    EXPECT_EQ(empty->Rasterize(kModules, kModules).At(4, 4).r, 0);
+    EXPECT_EQ(QRGenerator::EncodeString(std::string(3000, 'x')), nullptr);
 }
 
 }  // namespace
