@@ -44,7 +44,7 @@ std::shared_ptr<const ListenerKey> ListenerKey::Of(const Function& function) {
     }
 }
 
-// The listeners of one event or timer, called in the order they were added. A call runs every listener that was
+// The listeners of one event, called in the order they were added. A call runs every listener that was
 // there when it began, even one removed meanwhile, which the next call no longer runs; one added meanwhile waits for
 // the next call. A listener whose owner has ended is never called, not even by a call under way.
 template <class... Args>
@@ -58,26 +58,18 @@ public:
         listeners_ = std::move(listeners);
     }
 
-    // Removes the last registration of that listener by that owner. False when there is none.
-    bool Remove(const Object* owner, const ListenerKey& key) {
-        if (!listeners_) return false;
+    // Removes the last registration of that listener by that owner, if there is one.
+    void Remove(const Object* owner, const ListenerKey& key) {
+        if (!listeners_) return;
         const auto last = std::find_if(listeners_->rbegin(), listeners_->rend(), [&](const auto& listener) {
             return listener->owner == owner->GetId() && listener->key && listener->key->Same(key);
         });
-        if (last == listeners_->rend()) return false;
+        if (last == listeners_->rend()) return;
         // A new list, so that a call under way keeps the one it began with.
         const auto index = std::distance(listeners_->begin(), std::next(last).base());
         auto listeners = std::make_shared<List>(*listeners_);
         listeners->erase(listeners->begin() + index);
         listeners_ = std::move(listeners);
-        return true;
-    }
-
-    void Clear() { listeners_.reset(); }
-
-    bool Empty() const {
-        return !listeners_ ||
-               std::ranges::none_of(*listeners_, [](const auto& listener) { return listener->owner.IsAlive(); });
     }
 
     void Invoke(Args... args) const {
