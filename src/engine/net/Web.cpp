@@ -8,16 +8,77 @@
 #include <cctype>
 #include <chrono>
 #include <map>
+#include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace twofold {
 
-// One running curl transfer, which writes into its request. Owned by the session below until it is done.
+namespace {
+
+// Scheme, host and port of an address, as curl reads it, so that the rule and the transfer agree on where it goes.
+struct Place {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::optional<std::string> PartOf(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
+    std::string value(text);
+    curl_free(text);
+    return value;
+}
+
+std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> ParseUrl(std::string_view address) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(address).c_str(), 0) != CURLUE_OK) url.reset();
+    return url;
+}
+
+std::optional<Place> PlaceOf(std::string_view address) {
+    const auto url = ParseUrl(address);
+    if (!url) return std::nullopt;
+    auto scheme = PartOf(url.get(), CURLUPART_SCHEME);
+    auto host = PartOf(url.get(), CURLUPART_HOST);
+    auto port = PartOf(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port) return std::nullopt;
+    std::ranges::transform(*scheme, scheme->begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(*host, host->begin(), [](unsigned char c) { return std::tolower(c); });
+    return Place{std::move(*scheme), std::move(*host), std::move(*port)};
+}
+
+// The address without its query, fragment and user: enough to tell which request it was, and nothing it carried.
+std::string NameOf(std::string_view address) {
+    const auto url = ParseUrl(address);
+    if (!url) return "an unreadable address";
+    for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+        curl_url_set(url.get(), part, nullptr, 0);
+    }
+    return PartOf(url.get(), CURLUPART_URL).value_or("an unreadable address");
+}
+
+}  // namespace
+
+std::optional<std::string> RedirectRefusal(std::string_view addressed, std::string_view from, std::string_view to,
+                                           bool hasBody) {
+    const std::optional<Place> first = PlaceOf(addressed);
+    const std::optional<Place> source = PlaceOf(from);
+    const std::optional<Place> target = IsWebAddress(to) ? PlaceOf(to) : std::nullopt;
+    if (!first || !source || !target) return "it leads away from http and https";
+    if (source->scheme == "https" && target->scheme != "https") return "it leads from https to http";
+    if (hasBody && (target->host != first->host || target->port != first->port)) return "it leads to another host";
+    return std::nullopt;
+}
+
+// One running curl transfer, which writes into its request, and follows the redirects that it may. Owned by the
+// session below until it is done.
 class WebTransfer {
 public:
     WebTransfer(CURLM* multi, const std::string& url, std::optional<std::string> body, const WebHeaders& headers)
-        : multi_(multi), body_(std::move(body)) {
+        : multi_(multi), addressed_(url), at_(url), body_(std::move(body)) {
         // Otherwise curl holds back a large body until the server invites it, which many never do.
         headers_ = curl_slist_append(headers_, "Expect:");
         for (const auto& [name, value] : headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
@@ -25,9 +86,8 @@ public:
         curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // Redirects are followed here rather than by curl, which would send a body wherever it is told.
+        curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 0L);
         // A long download may take its time, but a transfer that has gone silent is given up.
         curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kLongestSilenceSeconds);
         curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -56,18 +116,55 @@ public:
     CURL* Handle() const { return handle_; }
     WebRequestPtr Request() const { return request_; }
 
-    void Finish(CURLcode result) {
-        if (result != CURLE_OK) return request_->Finish(curl_easy_strerror(result));
+    // Ends the request with what curl reports, or sends it on to where the answer points. Whether it has ended.
+    bool Finish(CURLcode result) {
+        if (result != CURLE_OK) {
+            request_->Finish(curl_easy_strerror(result));
+            return true;
+        }
         long status = 0;
         curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        const char* target = nullptr;
+        if (IsRedirect(status) && curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target) {
+            return !Follow(status, target);
+        }
         request_->Finish(status >= kFirstErrorStatus ? fmt::format("HTTP {}", status) : "");
+        return true;
     }
 
 private:
     static constexpr const char* kProtocols = "http,https";
-    static constexpr long kMaxRedirects = 10;
+    static constexpr int kMaxRedirects = 10;
     static constexpr long kLongestSilenceSeconds = 30;
     static constexpr long kFirstErrorStatus = 400;
+
+    static bool IsRedirect(long status) {
+        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    }
+    // Only these two ask for the same request again; after the others a form is not sent twice.
+    static bool KeepsTheBody(long status) { return status == 307 || status == 308; }
+
+    // Whether the request went on.
+    bool Follow(long status, std::string target) {
+        if (++redirects_ > kMaxRedirects) {
+            request_->Finish(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+            return false;
+        }
+        if (const auto refusal = RedirectRefusal(addressed_, at_, target, body_.has_value())) {
+            Log::Warning("Web: refused to follow the answer to {} {}: {}", body_ ? "POST" : "GET", NameOf(addressed_),
+                         *refusal);
+            request_->Finish("Refused a redirect: " + *refusal);
+            return false;
+        }
+        curl_multi_remove_handle(multi_, handle_);
+        at_ = std::move(target);
+        curl_easy_setopt(handle_, CURLOPT_URL, at_.c_str());
+        if (!KeepsTheBody(status)) curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+        request_->body_.clear();
+        request_->progress_ = 0;
+        curl_multi_add_handle(multi_, handle_);
+        return true;
+    }
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         const auto& transfer = *static_cast<WebTransfer*>(self);
@@ -82,7 +179,12 @@ private:
     CURLM* multi_;
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
-    std::optional<std::string> body_;
+    // Where the request was sent first, and where it is now.
+    const std::string addressed_;
+    std::string at_;
+    // Kept for the whole transfer, since curl reads it in place, and also after the request became a GET.
+    const std::optional<std::string> body_;
+    int redirects_ = 0;
     std::shared_ptr<WebRequest> request_ = std::make_shared<WebRequest>();
 };
 
@@ -162,8 +264,11 @@ void Web::Poll() {
     curl_multi_perform(session->multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(session->multi, &count)) {
         if (message->msg != CURLMSG_DONE) continue;
-        const auto finished = session->transfers.extract(message->easy_handle);
-        finished.mapped()->Finish(message->data.result);
+        // The message is gone once its handle leaves the multi handle, as it does when it follows a redirect.
+        CURL* handle = message->easy_handle;
+        const CURLcode result = message->data.result;
+        auto finished = session->transfers.extract(handle);
+        if (!finished.mapped()->Finish(result)) session->transfers.insert(std::move(finished));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,8 +13,10 @@ namespace twofold {
 
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// Starts web requests and moves them along without ever holding up a frame. Only http and https are spoken, also
-// after a redirect, and certificates are verified. A request runs to its end even when nobody holds it any more.
+// Starts web requests and moves them along without ever holding up a frame. Only http and https are spoken, and
+// certificates are verified. Redirects are followed as far as `RedirectRefusal` allows; one it refuses fails the
+// request, and the log names the request by its address without the query. A request runs to its end even when
+// nobody holds it any more.
 class Web {
 public:
     static WebRequestPtr Get(const std::string& url, const WebHeaders& headers = {});
@@ -39,5 +43,11 @@ private:
 
 // Whether the text starts with "http://" or "https://" and holds no control characters.
 bool IsWebAddress(std::string_view address);
+
+// Why a request that was addressed to `addressed` may not follow a redirect from `from` to `to`, or nothing when it
+// may. A redirect never leads from https to http nor away from the web, and a request that was sent with a body is
+// never sent to another host or port, so that a form, a token or a report goes only where the game sent it.
+std::optional<std::string> RedirectRefusal(std::string_view addressed, std::string_view from, std::string_view to,
+                                           bool hasBody);
 
 }  // namespace twofold

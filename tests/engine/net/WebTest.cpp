@@ -1,7 +1,9 @@
 #include "engine/net/Web.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/crypto/Deflate.h"
 #include "engine/net/Browser.h"
 #include "engine/storage/Files.h"
@@ -20,8 +22,8 @@ protected:
         return request;
     }
 
-    void Redirect(const std::string& path, const std::string& target) {
-        server.On(path, [target](const auto&) { return LoopbackServer::Reply{"", 302, {{"Location", target}}}; });
+    void Redirect(const std::string& path, const std::string& target, int status = 302) {
+        server.On(path, [=](const auto&) { return LoopbackServer::Reply{"", status, {{"Location", target}}}; });
     }
 
     LoopbackServer server;
@@ -66,6 +68,92 @@ TEST_F(WebTest, OnlyAnExplicitlyLocalRequestReadsAFile) {
     EXPECT_EQ(Finished(Web::Get(server.Url("/to-page")))->Body(), "remote");
     EXPECT_NE(Finished(Web::Get(server.Url("/to-file")))->Error(), "");
     EXPECT_NE(Finished(Web::Get(address))->Error(), "");
+}
+
+TEST(RedirectRefusalTest, NeverFromHttpsToHttpAndABodyNeverToAnotherHost) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool hasBody;
+        std::optional<std::string> refusal;
+    };
+    const std::string elsewhere = "it leads to another host";
+    const std::string downgrade = "it leads from https to http";
+    const std::string offTheWeb = "it leads away from http and https";
+    const Case cases[] = {
+        {"https://a.test/x", "https://a.test/y?z", true, {}},
+        {"https://A.Test/x", "https://a.test:443/y", true, {}},
+        {"http://a.test:8080/x", "http://a.test:8080/y", true, {}},
+        {"https://a.test/x", "https://b.test/y", false, {}},
+        {"http://a.test/x", "https://b.test/y", false, {}},
+        {"http://a.test/x", "http://b.test/y", false, {}},
+        {"https://a.test/x", "https://b.test/y", true, elsewhere},
+        {"http://a.test/x", "http://b.test/y", true, elsewhere},
+        {"https://a.test/x", "https://a.test:8443/y", true, elsewhere},
+        {"http://a.test/x", "https://a.test/y", true, elsewhere},
+        {"https://a.test/x", "https://a.test.b.test/y", true, elsewhere},
+        {"https://a.test/x", "https://a.test@b.test/y", true, elsewhere},
+        {"https://a.test/x", "http://a.test/y", false, downgrade},
+        {"https://a.test/x", "http://a.test/y", true, downgrade},
+        {"https://a.test/x", "file:///etc/passwd", false, offTheWeb},
+        {"https://a.test/x", "ftp://a.test/y", false, offTheWeb},
+        {"https://a.test/x", "https://a.test/\nHost: b.test", false, offTheWeb},
+    };
+    for (const auto& [from, to, hasBody, refusal] : cases) {
+        EXPECT_EQ(RedirectRefusal(from, from, to, hasBody), refusal) << from << " to " << to << " body " << hasBody;
+    }
+    // The scheme is judged at each step, the host against where the request was first sent.
+    EXPECT_EQ(RedirectRefusal("http://a.test/x", "https://b.test/y", "http://b.test/z", false), downgrade);
+    EXPECT_EQ(RedirectRefusal("https://a.test/x", "https://a.test/y", "https://b.test/z", true), elsewhere);
+    EXPECT_EQ(RedirectRefusal("https://a.test/x", "https://a.test/y", "https://a.test/z", true), std::nullopt);
+}
+
+TEST_F(WebTest, ARedirectTakesABodyOnlyToTheSameHost) {
+    LoopbackServer other(LoopbackServer::kOtherHost);
+    other.Serve("/in", "other");
+    server.Serve("/in", "same");
+    std::vector<std::string> log;
+    Log::SetObserver([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+
+    struct Case {
+        bool isPost;
+        int status;
+        bool toOther;
+        // Empty for a failed request.
+        std::string reply;
+        // How the request arrived at "/in", or nothing when it did not.
+        std::string arrivedAs;
+    };
+    const Case cases[] = {
+        {true, 307, true, "", ""},          {true, 308, true, "", ""},          {true, 302, true, "", ""},
+        {true, 303, true, "", ""},          {true, 307, false, "same", "POST"}, {true, 308, false, "same", "POST"},
+        {true, 302, false, "same", "GET"},  {true, 303, false, "same", "GET"},  {false, 302, true, "other", "GET"},
+        {false, 307, true, "other", "GET"}, {false, 301, false, "same", "GET"},
+    };
+    const WebForm form = WebForm().AddField("pwd", "s3cret");
+    for (const auto& [isPost, status, toOther, reply, arrivedAs] : cases) {
+        LoopbackServer& target = toOther ? other : server;
+        const std::string path = fmt::format("/{}-{}", status, toOther ? "other" : "same");
+        Redirect(path, target.Url("/in"), status);
+        const size_t before = target.Requests("/in").size();
+        const std::string address = server.Url(path + "?token=t0ken");
+        const auto request = Finished(isPost ? Web::Post(address, form) : Web::Get(address));
+
+        const std::string what = fmt::format("{} {} {}", isPost ? "POST" : "GET", path, status);
+        EXPECT_EQ(request->Error().empty(), !reply.empty()) << what << ": " << request->Error();
+        EXPECT_EQ(request->Body(), reply) << what;
+        const auto arrived = target.Requests("/in");
+        ASSERT_EQ(arrived.size(), before + (arrivedAs.empty() ? 0 : 1)) << what;
+        if (arrivedAs.empty()) continue;
+        EXPECT_EQ(arrived.back().Method, arrivedAs) << what;
+        EXPECT_EQ(arrived.back().Body, arrivedAs == "POST" ? form.Encoded() : "") << what;
+    }
+    Log::SetObserver({});
+    EXPECT_TRUE(other.Requests("/in").size() == 2 && other.Requests("/in")[0].Method == "GET");
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_THAT(log[0], testing::HasSubstr("POST " + server.Url("/307-other") + ": it leads to another host"));
+    for (const std::string& line : log)
+        EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("t0ken"), testing::HasSubstr("s3cret"))));
 }
 
 TEST_F(WebTest, ASilentServerHoldsUpNothingElse) {

@@ -20,7 +20,7 @@ struct LoopbackServer::State {
         {
             const std::lock_guard lock(mutex);
             requests.push_back(request);
-            handler = handlers[request.Path];
+            handler = interceptor ? interceptor : handlers[request.Path];
         }
         const Reply reply = handler ? handler(request) : Reply{"", 404};
         response.status = reply.Status;
@@ -37,30 +37,33 @@ struct LoopbackServer::State {
         return httplib::Server::HandlerResponse::Unhandled;
     }
 
-    static constexpr const char* kHost = "127.0.0.1";
     static constexpr const char* kEncoding = "Content-Encoding";
     static constexpr const char* kHiddenEncoding = "X-Hidden-Encoding";
 
     httplib::Server server;
+    std::string host;
     int port = 0;
     std::thread thread;
     std::promise<void> stopping;
     std::shared_future<void> stopped = stopping.get_future();
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
+    Handler interceptor;
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
-    setenv("no_proxy", State::kHost, 1);
+LoopbackServer::LoopbackServer(std::string host) : state_(std::make_unique<State>()) {
+    // Whatever proxy the machine names, the loopback servers are reached directly.
+    setenv("no_proxy", (std::string(kHost) + "," + kOtherHost).c_str(), 1);
     State* state = state_.get();
+    state->host = std::move(host);
     const auto answer = [state](const httplib::Request& request, httplib::Response& response) {
         state->Answer(request, response);
     };
     state->server.Get(".*", answer).Post(".*", answer).set_pre_routing_handler(State::HideEncoding);
     // An idle connection kept alive would hold up the end of the test.
     state->server.set_keep_alive_max_count(1);
-    state->port = state->server.bind_to_any_port(State::kHost);
+    state->port = state->server.bind_to_any_port(state->host);
     if (state->port < 0) throw std::runtime_error("Cannot listen on the loopback address");
     state->thread = std::thread([state] { state->server.listen_after_bind(); });
     while (!state->server.is_running()) std::this_thread::yield();
@@ -73,7 +76,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return std::string("http://") + State::kHost + ":" + std::to_string(state_->port) + path;
+    return "http://" + state_->host + ":" + std::to_string(state_->port) + path;
 }
 
 void LoopbackServer::On(const std::string& path, Handler handler) {
@@ -90,6 +93,11 @@ void LoopbackServer::Stall(const std::string& path) {
         stopped.wait();
         return Reply{"", 503};
     });
+}
+
+void LoopbackServer::Intercept(Handler handler) {
+    const std::lock_guard lock(state_->mutex);
+    state_->interceptor = std::move(handler);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string& path) const {

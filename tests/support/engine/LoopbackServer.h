@@ -8,9 +8,13 @@
 
 namespace twofold {
 
-// A real HTTP server on 127.0.0.1 for the length of a test. Paths without a handler answer 404.
+// A real HTTP server on a loopback address for the length of a test. Paths without a handler answer 404.
 class LoopbackServer {
 public:
+    static constexpr const char* kHost = "127.0.0.1";
+    // Another host on the same machine, as far as a client can tell.
+    static constexpr const char* kOtherHost = "127.0.0.2";
+
     struct Request {
         std::string Method;
         std::string Path;
@@ -28,16 +32,18 @@ public:
     // Runs on one of the server's threads.
     using Handler = std::function<Reply(const Request&)>;
 
-    LoopbackServer();
+    explicit LoopbackServer(std::string host = kHost);
     ~LoopbackServer();
 
-    // "http://127.0.0.1:<port>" followed by the path.
+    // "http://<host>:<port>" followed by the path.
     std::string Url(const std::string& path = "") const;
     // Each of these replaces what the path did before.
     void On(const std::string& path, Handler handler);
     void Serve(const std::string& path, std::string body, int status = 200);
     // Requests to the path get no answer while the server lives.
     void Stall(const std::string& path);
+    // While set, answers every request ahead of the paths' own handlers; an empty one ends that.
+    void Intercept(Handler handler);
 
     // What has arrived so far, in order: everything, or what went to one path.
     std::vector<Request> Requests(const std::string& path = "") const;

@@ -18,7 +18,7 @@ public:
     static constexpr int kProductDiamonds = 120;
     static constexpr const char* kAdLink = "https://games.test/more?from=tv";
 
-    MakerServer() { Mend(); }
+    explicit MakerServer(const std::string& host = LoopbackServer::kHost) : http_(host) { Mend(); }
 
     LoopbackServer& Http() { return http_; }
     void Mend();
