@@ -31,6 +31,18 @@ void FollowScreenSaverWish() {
     if (Screen::StaysAwake && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 }
 
+// Whether the event may have taken the window off the screen or brought it back; focus, pointer and size never do.
+bool ChangesVisibility(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 void SetQuitSignalHandler(void (*handler)(int)) {
     std::signal(SIGINT, handler);
     std::signal(SIGTERM, handler);
@@ -82,15 +94,19 @@ void Window::Run(Engine& engine) {
 
 void Window::TakeEvents(Engine& engine) {
     if (quitSignalled) engine.RequestQuit();
+    bool mayHaveGoneOrCome = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             engine.RequestQuit();
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             renderer_->ForgetPictures();
         } else {
+            mayHaveGoneOrCome |= event.type == SDL_WINDOWEVENT && ChangesVisibility(event.window.event);
             FeedInput(event, window_);
         }
     }
+    // The flags tell the state after the whole batch, which a quick hide and show leaves as it was.
+    if (mayHaveGoneOrCome) engine.SetPaused(!IsOnShow());
 }
 
 void Window::MeasureScreen() {

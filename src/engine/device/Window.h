@@ -13,8 +13,10 @@ class Engine;
 class Renderer;
 class Sprite;
 
-// The game's window on the desktop, and the loop that runs the engine in it at the Screen's frame rate. Losing the
-// focus or being minimised never pauses the game. Owned by main(), and made after the engine.
+// The game's window on the desktop, and the loop that runs the engine in it at the Screen's frame rate. Minimising or
+// hiding the window pauses the application, as going to the background does on a phone, and showing it again resumes
+// it; losing the focus alone does neither. The frames go on meanwhile, undrawn. Owned by main(), and made after the
+// engine.
 class Window {
 public:
     // `size` is in the desktop's points. Throws std::runtime_error, worded for the player, when there is no display.
