@@ -1,4 +1,5 @@
 #include "client/compose/ComposeModule.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Input.h"
 #include "screens/dialogs/boosts/AddCoinDialog.h"
 #include "screens/dialogs/kit/CommonDialog.h"
@@ -41,6 +42,9 @@ TEST_F(BoostDialogsTest, EachBoostSellsPortionsUpToItsCapAndNoFurther) {
         for (int tap = 0; tap < 5; ++tap) Tap("Bottom/Cost");
         EXPECT_NEAR(boost.secondsLeft(), 5 * boost.portion, 5);
         EXPECT_EQ(Player().Diamond(), 60);
+        Tap(kVideoButton);
+        EXPECT_FALSE(IsShown("Host/Video")) << "a video at the cap would buy nothing";
+        EXPECT_EQ(Toast(), T("BOOSTDIALOG_FULL"));
         Tap("DialogTitle/BtnClose");
     }
     EXPECT_EQ(coinTask.count, 5);
@@ -49,6 +53,22 @@ TEST_F(BoostDialogsTest, EachBoostSellsPortionsUpToItsCapAndNoFurther) {
     Kill();
     LaunchPastTutorials();
     EXPECT_GT(Game().DoubleSpeedTime(), 1400);
+}
+
+// The boost may fill up while its video plays; the video then adds nothing and counts for no task.
+TEST_F(BoostDialogsTest, AVideoThatAddsNoTimeCountsForNoTask) {
+    LaunchPastTutorials();
+    EventCounter coinTask(GameModule::GetThreeTimeCoin);
+    Tap("RightPage/DoubleCoin");
+    Tap(kVideoButton);
+    ASSERT_TRUE(IsShown("Host/Video"));
+    // As under the hero's level-up dialog: the boost stands still, the video plays on.
+    Clock::SetScale(0);
+    Game().SetDoubleCoinTime(GameModule::DOUBLECOIN_TIME_MAX);
+    Await([this] { return !IsShown("Host/Video"); });
+    Clock::SetScale(1);
+    EXPECT_EQ(coinTask.count, 0);
+    EXPECT_EQ(Game().DoubleCoinTime(), GameModule::DOUBLECOIN_TIME_MAX);
 }
 
 TEST_F(BoostDialogsTest, AVideoGrantsOnceAndClosesItsOwnDialog) {

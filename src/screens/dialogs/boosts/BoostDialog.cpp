@@ -52,19 +52,28 @@ void BoostDialog::ShowTimeLeft() {
     if (std::exchange(shownSecond_, second) != second) txtTime->SetText(SUtility::Kit_NumToTime(seconds));
 }
 
+bool BoostDialog::IsFullOrTip() const {
+    if (SecondsLeft() <= terms_.capSeconds - kFullWithinSeconds) return false;
+    CommonTip::Show(LocalizedUtil::T("BOOSTDIALOG_FULL"));
+    return true;
+}
+
 void BoostDialog::BtnCost() {
-    if (SecondsLeft() > terms_.capSeconds - kFullWithinSeconds) {
-        return CommonTip::Show(LocalizedUtil::T("BOOSTDIALOG_FULL"));
-    }
+    if (IsFullOrTip()) return;
     if (Client::Ins()->Player->UseDiamond(COST)) Grant();
 }
 
+// Refused before the video, as a purchase is before the payment: a video watched at the cap would buy nothing.
 void BoostDialog::BtnAds() {
+    if (IsFullOrTip()) return;
     video_.PlayReported(*terms_.statEvent, terms_.statLabel, [this] { Grant(); });
 }
 
+// The boost may have reached its cap while the video played; only time that was added counts for the tasks.
 void BoostDialog::Grant() {
+    const float before = SecondsLeft();
     AddPortion();
+    if (SecondsLeft() <= before) return;
     AudioManager::PlaySfx("Audio/reward");
     OnGranted();
 }

@@ -33,9 +33,11 @@ protected:
 
     virtual float SecondsLeft() const = 0;
     virtual void AddPortion() = 0;
-    // Follows each portion that was paid for or watched for.
+    // Follows each portion that was paid for or watched for and added time.
     virtual void OnGranted() {}
     virtual void BtnAds();
+    // Within a few seconds of the cap a portion would add nothing: then says so.
+    bool IsFullOrTip() const;
 
     Ref<Slider> sliTime;
 
