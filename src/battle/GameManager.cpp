@@ -28,8 +28,6 @@
 namespace twofold {
 namespace {
 
-constexpr float kFirstSaveDelay = 1;
-
 Pool* MakePool(std::string name) {
     return Node::Create(std::move(name))->AddComponent<Pool>();
 }
@@ -78,18 +76,9 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     GameModule::HeroInfoChanged.Register(this, &OnHeroInfoChanged);
+    // Saved again from the frame driver's next check on, once a second (Utility::SaveRunningTimers).
     Client::Ins()->Game->RestoreBoosts();
     Client::Ins()->Game->RestoreRecoverTime();
-    StartFreeTask(SaveTimersSoon());
-}
-
-Routine GameManager::SaveTimersSoon() {
-    co_await EndOfFrame();
-    co_await Seconds(kFirstSaveDelay);
-    if (const Client* client = Client::Ins()) {
-        client->Game->ToJsonValue();
-        client->Compose->SaveAutoComposeTime();
-    }
 }
 
 void GameManager::OnDestroy() {

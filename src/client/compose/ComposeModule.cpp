@@ -4,6 +4,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/SavedJson.h"
+#include "client/core/Utility.h"
 #include "client/game/GameModule.h"
 #include "client/ports/BattlePort.h"
 #include "client/ports/DialogPort.h"
@@ -50,11 +51,10 @@ void ComposeModule::ToJsonValue() {
     SaveAutoComposeTime();
 }
 
+// Unsaved, as every running timer between two checks of the frame driver.
 void ComposeModule::Update() {
     if (!IsCanAutoCompose()) return;
     autoComposeTime_ = std::max(autoComposeTime_ - Clock::Delta(), 0.0f);
-    // Saved now, or a killed game would bring the spent time back.
-    if (!IsCanAutoCompose()) SaveAutoComposeTime();
 }
 
 bool ComposeModule::IsOnBoard(const std::shared_ptr<HeroInfo>& info) const {
@@ -136,7 +136,7 @@ void ComposeModule::SetAutoComposeTime(float seconds) {
 
 void ComposeModule::AddComposeTime(float power) {
     SetAutoComposeTime(autoComposeTime_ + power * COMPOSE_TIME);
-    SaveAutoComposeTime();
+    Utility::SaveRunningTimers();
 }
 
 void ComposeModule::SaveAutoComposeTime() const {

@@ -70,8 +70,7 @@ void Utility::OnUpdate() {
     SaveRunningTimers();
 }
 
-// Once a check, so that a killed game gets back at most a second of its boosts, in the commit of the timers that
-// also run about once a second.
+// At each check, in the commit of the timers that also run about once a second.
 void Utility::SaveRunningTimers() {
     Client::Ins()->Game->ToJsonValue();
     Client::Ins()->Compose->SaveAutoComposeTime();

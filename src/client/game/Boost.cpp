@@ -26,17 +26,13 @@ void Boost::Restore() {
 void Boost::Add(float units) {
     TakeSavedSeconds();
     SetSeconds(seconds_ + units * unitSeconds_);
-    Save();
     if (seconds_ > 0) switchEffect_(true);
 }
 
 void Boost::RunDown(float elapsed) {
     if (seconds_ <= 0) return;
     SetSeconds(seconds_ - elapsed);
-    if (seconds_ > 0) return;
-    // Saved now, or a killed game would bring a spent boost back.
-    Save();
-    switchEffect_(false);
+    if (seconds_ <= 0) switchEffect_(false);
 }
 
 void Boost::Save() const {

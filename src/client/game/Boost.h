@@ -6,7 +6,8 @@
 namespace twofold {
 
 // A timed advantage in the battle, owned by the GameModule: its remaining seconds, their saved copy and its switch.
-// The saved seconds stay in the store, untouched, until they are restored.
+// The saved seconds stay in the store, untouched, until they are restored. It saves only when its owner saves the
+// running timers (Utility::SaveRunningTimers).
 class Boost {
 public:
     Boost(const char* key, float unitSeconds, float maxSeconds, std::function<void(bool on)> switchEffect);
@@ -18,7 +19,7 @@ public:
     void Load();
     // Brings the saved seconds back, only once, and switches the effect on if any are left.
     void Restore();
-    // Adds bought time, saves it and switches the effect on.
+    // Adds bought time and switches the effect on.
     void Add(float units);
     void RunDown(float elapsed);
     void Save() const;

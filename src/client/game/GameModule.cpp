@@ -4,6 +4,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/SavedJson.h"
+#include "client/core/Utility.h"
 #include "client/equip/EquipModule.h"
 #include "client/player/PlayerKeys.h"
 #include "client/player/PlayerModule.h"
@@ -96,6 +97,22 @@ void GameModule::ToJsonValue() {
     PlayerPrefsAES::SetFloat(kRecoverTimeKey, recoverTime_);
 }
 
+void GameModule::AddSpeedTime(float power) {
+    speedBoost_.Add(power);
+    Utility::SaveRunningTimers();
+}
+
+void GameModule::AddDropTime(float power) {
+    dropBoost_.Add(power);
+    Utility::SaveRunningTimers();
+}
+
+void GameModule::AddCoinTime(float power) {
+    coinBoost_.Add(power);
+    Utility::SaveRunningTimers();
+}
+
+// The timers run down unsaved; a spent boost reaches the store with the next second, as any other.
 void GameModule::Update() {
     const float elapsed = Clock::Delta();
     // A ladder fight runs at normal speed, so it does not use the speed boost up.

@@ -61,7 +61,7 @@ public:
     void InitJsonLiteDB(const JsonLiteDB& db, const JObject* json) override;
     void Ready() override;
     void Destroy() override;
-    // Saves the timers; the roster is saved whenever it changes.
+    // Saves the timers, for Utility::SaveRunningTimers and the pause and quit; the roster is saved whenever it changes.
     void ToJsonValue() override;
     void Update();
 
@@ -86,10 +86,10 @@ public:
     void SetDoubleSpeedTime(float seconds) { speedBoost_.SetSeconds(seconds); }
     void SetDoubleDropTime(float seconds) { dropBoost_.SetSeconds(seconds); }
     void SetDoubleCoinTime(float seconds) { coinBoost_.SetSeconds(seconds); }
-    // `power` counts purchases.
-    void AddSpeedTime(float power) { speedBoost_.Add(power); }
-    void AddDropTime(float power) { dropBoost_.Add(power); }
-    void AddCoinTime(float power) { coinBoost_.Add(power); }
+    // `power` counts purchases, each saved with its payment.
+    void AddSpeedTime(float power);
+    void AddDropTime(float power);
+    void AddCoinTime(float power);
 
     // The loot of a beaten boss, from the win until the player takes it or turns it down. It is saved with the win, so
     // that a game which ended in between offers it again.
