@@ -191,7 +191,13 @@ double PlayerModule::GetAddCoinReward() const {
     return Client::Ins()->Game->NowMapData()->OutGold * kKillsPerCoinOffer;
 }
 
+// One video at a time: a second tap, or a second button, before the first video has answered gets no video, so that a
+// reward is paid once for each video watched, whichever button or module asked for it.
 void PlayerModule::ShowVideo(std::function<void(bool)> onDone) {
+    if (isAwaitingVideo_) {
+        if (onDone) onDone(false);
+        return;
+    }
     VideoPort& video = Client::Ins()->Video();
     if (!video.IsVideoReady("")) {
         Client::Ins()->Dialogs().ShowTip(LocalizedUtil::T("GAMECLIENT_PLAYERMODULE_SHOWVIDEO"));

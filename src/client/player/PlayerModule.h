@@ -102,7 +102,8 @@ public:
     void AdsGetOfflineReward(const std::function<void(double)>& onDone = {});
     double GetAddCoinReward() const;
 
-    // `onDone` learns whether the video was watched to its end.
+    // The one road to a rewarded video, for every reward that one pays. `onDone` learns whether the video was watched
+    // to its end; a request while another video is awaited plays none and learns false at once.
     void ShowVideo(std::function<void(bool)> onDone);
     // From a video's start until its answer has been given.
     bool IsAwaitingVideo() const { return isAwaitingVideo_; }

@@ -136,20 +136,24 @@ TEST_F(PlayerModuleTest, RewardsFollowTheCampaignLevel) {
     EXPECT_EQ(Player().GetAddCoinReward(), 600);
 }
 
-TEST_F(PlayerModuleTest, AVideoReportsAFrameAfterItEnds) {
+// A second request before the first video has answered, from the same button or another, plays no video.
+TEST_F(PlayerModuleTest, AVideoReportsAFrameAfterItEndsAndOnlyOnePlaysAtATime) {
     std::vector<bool> results;
     const auto record = [&](bool watched) { results.push_back(watched); };
     Player().ShowVideo(record);
+    Player().ShowVideo(record);
+    EXPECT_EQ(results, std::vector{false});
+    RunFrames(2);
+    EXPECT_EQ(results, (std::vector{false, true}));
     video->watched = false;
     Player().ShowVideo(record);
-    EXPECT_TRUE(results.empty());
     RunFrames(2);
-    EXPECT_EQ(results, (std::vector{true, false}));
+    EXPECT_EQ(results, (std::vector{false, true, false}));
     EXPECT_EQ(video->placements, (Texts{"defaule", "defaule"}));
 
     video->ready = false;
     Player().ShowVideo(record);
-    EXPECT_EQ(results, (std::vector{true, false, false}));
+    EXPECT_EQ(results, (std::vector{false, true, false, false}));
     EXPECT_EQ(dialogs->tips, Texts{"Ad is not ready"});
 }
 

@@ -10,22 +10,27 @@
 
 namespace twofold {
 
+namespace {
+
+bool IsAwaitingVideo() {
+    return Client::Ins()->Player->IsAwaitingVideo();
+}
+
+}  // namespace
+
 void RewardVideo::Play(Grant grant) {
-    if (std::exchange(playing_, true)) return;
-    Client::Ins()->Player->ShowVideo([this, owner = Ref<Component>(&owner_), grant = std::move(grant)](bool watched) {
-        if (!owner) return;
-        playing_ = false;
-        if (watched && owner->IsLive()) grant();
+    Client::Ins()->Player->ShowVideo([owner = Ref<Component>(&owner_), grant = std::move(grant)](bool watched) {
+        if (watched && owner && owner->IsLive()) grant();
     });
 }
 
 void RewardVideo::PlayUnlessGuiding(Grant grant) {
     if (!Client::Ins()->Guide->IsGuiding()) return Play(std::move(grant));
-    if (!playing_) grant();
+    if (!IsAwaitingVideo()) grant();
 }
 
 void RewardVideo::PlayReported(const StatEvent& event, const std::string& stem, Grant grant) {
-    if (playing_) return;
+    if (IsAwaitingVideo()) return;
     event.Trigger(stem + "-点击", 1);
     Play([&event, stem, grant = std::move(grant)] {
         event.Trigger(stem + "-看完", 1);

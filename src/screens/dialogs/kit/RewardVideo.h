@@ -9,8 +9,8 @@ class Component;
 class StatEvent;
 
 // The rewarded video behind the buttons of a dialog or page, which holds it as a member: `RewardVideo video_{*this}`.
-// A reward is granted once for each video watched to its end, however often the button was tapped meanwhile, and only
-// while the owner is still on screen, so it may capture `this`.
+// It takes the one road, PlayerModule::ShowVideo, so a reward is granted once for each video watched to its end,
+// however often the button was tapped meanwhile; and only while the owner is still on screen, so it may capture `this`.
 class RewardVideo {
 public:
     using Grant = std::function<void()>;
@@ -27,7 +27,6 @@ public:
 
 private:
     Component& owner_;
-    bool playing_ = false;
 };
 
 }  // namespace twofold

@@ -122,14 +122,8 @@ void LotteryDialog::OnAdsPrizeTenClick() {
 }
 
 void LotteryDialog::onADsClick() {
-    if (awaitsDiamonds_) return;
-    // The module does not answer once the day's offers are used up.
-    awaitsDiamonds_ = Prize().CanUseCardDiamond();
     Prize().GetDiamondbyADS([self = Ref(this)](bool paid) {
-        if (self) {
-            self->awaitsDiamonds_ = false;
-            self->ReFresh();
-        }
+        if (self) self->ReFresh();
         if (paid) GameModule::GetFreeDiamod.Trigger();
     });
 }

@@ -47,8 +47,6 @@ private:
     Ref<Node> icon_2;
 
     RewardVideo video_{*this};
-    // The free diamonds' video, which the module plays itself.
-    bool awaitsDiamonds_ = false;
 };
 
 }  // namespace twofold
