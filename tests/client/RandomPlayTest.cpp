@@ -189,8 +189,8 @@ protected:
 
     bool ChangeDay() {
         MoveClock(kDay);
+        // The day begins either in the running game or with the start that follows, never in both.
         if (Heads()) RunFor(3);
-        // Tasks start their new day only with the next start, which is therefore a part of this move.
         Restart();
         return true;
     }

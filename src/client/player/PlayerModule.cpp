@@ -45,8 +45,8 @@ Routine ReportVideo(std::function<void(bool)> onDone, bool watched) {
 void PlayerModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
     LoadWallet();
     LoadState();
-    EventOnTomorrow.Register(this, &PlayerModule::OnRefreshInfo);
     startedOnNewDay_ = isTomorrow();
+    OnEachNewDay(this, &PlayerModule::OnRefreshInfo);
     Utility::Ins()->AddUpdateTimer(kDayCheckSeconds, this, [this] {
         isTomorrow();
         PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, SUtility::Stamp_NowDateTime());

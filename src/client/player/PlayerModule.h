@@ -62,10 +62,19 @@ public:
     bool UseCurrencyByType(CurrencyType type, double num);
     bool UseCurrencyByType(int type, double num) { return UseCurrencyByType(static_cast<CurrencyType>(type), num); }
 
-    // True, and raises EventOnTomorrow, the first time that a new day is seen.
+    // The one place that decides when a day begins, by "TodayTime235959": true, and raises EventOnTomorrow, the first
+    // time that a new day is seen. It asks at the start, every second and at pause and quit.
     bool isTomorrow();
-    // Whether Init saw a new day. Modules that come up later have missed that EventOnTomorrow.
+    // Whether Init saw a new day.
     bool StartedOnNewDay() const { return startedOnNewDay_; }
+    // The one road by which a module starts its daily counts afresh; call it once, while the client starts. `turn` runs
+    // at once if this start is the first of a day (whose EventOnTomorrow came before the module listened), and at each
+    // later day that the running game sees begin. Modules take their turns in the order in which they asked.
+    template <class Owner>
+    void OnEachNewDay(Owner* owner, void (Owner::*turn)()) {
+        if (startedOnNewDay_) (owner->*turn)();
+        EventOnTomorrow.Register(owner, turn);
+    }
     std::int64_t TodayTime235959() const { return todayTime235959_; }
     bool IsFirstLoginDay();
     int FirstLoginDay() const { return firstLoginDay_; }

@@ -84,9 +84,7 @@ void PrizeModule::Init(const JsonLiteDB& db, const JObject* json, std::function<
     UseCardDiamondTimes();
     UseVideoTenTimes();
     LotteryTimes();
-    // The wallet has already announced a day that began while the game was closed.
-    RefreshCardDiamond();
-    PlayerModule::EventOnTomorrow.Register(this, &PrizeModule::RefreshCardDiamond);
+    Client::Ins()->Player->OnEachNewDay(this, &PrizeModule::RefreshCardDiamond);
     BaseModule::Init(db, json, std::move(done));
 }
 
@@ -183,9 +181,7 @@ int PrizeModule::LotteryTimes() const {
 }
 
 void PrizeModule::RefreshCardDiamond() {
-    const std::int64_t midnight = SUtility::Stamp_Today_00_00_00();
-    if (PlayerPrefsAES::GetLong(kResetStampKey, 0) >= midnight) return;
-    PlayerPrefsAES::SetLong(kResetStampKey, midnight);
+    PlayerPrefsAES::SetLong(kResetStampKey, SUtility::Stamp_Today_00_00_00());
     PlayerPrefsAES::SetInt(kFreeDiamondsKey, 0);
     PlayerPrefsAES::SetInt(kVideoTensKey, 0);
 }

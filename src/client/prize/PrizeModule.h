@@ -57,7 +57,8 @@ public:
     int LotteryTimes() const;
     bool CanUseCardDiamond() const { return UseCardDiamondTimes() < TodayUseCardDiamondLimit; }
     bool CanUseVideoTen() const { return UseVideoTenTimes() < TodayUseVideoTenLimit; }
-    // Clears the daily counters, unless that was already done today.
+    // Clears the daily counters: the lottery's turn at the start of a day (PlayerModule::OnEachNewDay). The day of the
+    // last turn stays in the save as "CardDiamondTime".
     void RefreshCardDiamond();
 
     std::map<PoolType, std::vector<PrizeData>> PoolDatas;

@@ -31,12 +31,11 @@ PVERewardType DrawCardType() {
 }  // namespace
 
 void PVEModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
-    PlayerModule::EventOnTomorrow.Register(this, &PVEModule::OnRefreshInfo);
     InitJsonLiteDB(db, json);
     FreeChallengeNum = PlayerPrefsAES::GetInt(kTriesKey, DAY_FREECHALLENGENUM);
     ResidualBossHP = PlayerPrefsAES::GetFloat(kBossShareKey, 1);
     NowPveMapData = &NearestLevel(PlayerPrefsAES::GetInt(kLevelKey, PVEMapData::kFirstLevelID));
-    if (Client::Ins()->Player->StartedOnNewDay()) OnRefreshInfo();
+    Client::Ins()->Player->OnEachNewDay(this, &PVEModule::OnRefreshInfo);
     if (done) done();
 }
 

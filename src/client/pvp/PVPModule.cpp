@@ -30,7 +30,6 @@ constexpr int kBestRank = 1;
 }  // namespace
 
 void PVPModule::Init(const JsonLiteDB& db, const JObject* json, std::function<void()> done) {
-    PlayerModule::EventOnTomorrow.Register(this, &PVPModule::RefreshRank);
     BaseModule::Init(db, json, std::move(done));
 }
 
@@ -57,6 +56,7 @@ void PVPModule::Ready() {
     AllPVPTimes();
     SetIsfirstLose(IsfirstLose());
     SetMyRankInfo();
+    Client::Ins()->Player->OnEachNewDay(this, &PVPModule::StartDay);
     RefreshRank();
 }
 
@@ -113,14 +113,17 @@ void PVPModule::SetMyRankInfo() {
                   .Score = MySocre()};
 }
 
+// The ladder's turn at the start of a day. The end of that day stays in the save as "LastRefreshRankTime".
+void PVPModule::StartDay() {
+    PlayerPrefsAES::SetLong(kRefreshStampKey, SUtility::Stamp_Today_23_59_59());
+    for (PVPRankInfo& line : PvpRankInfos) line.RandomRank();
+    const JArray lines = JArray::From(PvpRankInfos, [](const PVPRankInfo& line) { return line.ToJson(); });
+    PlayerPrefsAES::SetString(kLadderKey, lines.ToString());
+    SetTodayEnterPVPTimes(0);
+    RefreshRank();
+}
+
 void PVPModule::RefreshRank() {
-    if (LastRefreshRankTime() < SUtility::Stamp_NowDateTime()) {
-        PlayerPrefsAES::SetLong(kRefreshStampKey, SUtility::Stamp_Today_23_59_59());
-        for (PVPRankInfo& line : PvpRankInfos) line.RandomRank();
-        const JArray lines = JArray::From(PvpRankInfos, [](const PVPRankInfo& line) { return line.ToJson(); });
-        PlayerPrefsAES::SetString(kLadderKey, lines.ToString());
-        SetTodayEnterPVPTimes(0);
-    }
     // Equal scores go by name, so that they stand in the same order after a restart.
     std::ranges::sort(PvpRankInfos, [](const PVPRankInfo& a, const PVPRankInfo& b) {
         return a.Score != b.Score ? a.Score > b.Score : a.Name < b.Name;

@@ -45,7 +45,7 @@ public:
     void AddPVPTime(std::function<void(bool)> onDone);
 
     void SetMyRankInfo();
-    // Sorts the ladder. The first call of a day also lets it drift and gives the day's fights back.
+    // Sorts the ladder and numbers its ranks.
     void RefreshRank();
 
     // The road of one fight. InitMatch keeps the former opponent when no fight is left.
@@ -92,6 +92,8 @@ public:
 
 private:
     void LoadLadder();
+    // At the start of a day (PlayerModule::OnEachNewDay): the ladder drifts and the day's fights come back.
+    void StartDay();
 
     bool isPauseSpeedUp_ = false;
 };

@@ -28,13 +28,6 @@ void BuildTasks(TaskModule& module, const TableMap<TaskData>& rows, std::vector<
     for (const TaskData& row : rows) tasks.emplace_back(std::make_shared<Task>(&row, module))->InitData();
 }
 
-// True the first time that it is asked on a day.
-bool TakeDailyTurn(const char* stampKey) {
-    if (PlayerPrefsAES::GetLong(stampKey, 0) >= SUtility::Stamp_Today_00_00_00()) return false;
-    PlayerPrefsAES::SetLong(stampKey, SUtility::Stamp_NowDateTime());
-    return true;
-}
-
 }  // namespace
 
 void TaskModule::InitJsonLiteDB(const JsonLiteDB& db, const JObject* /*json*/) {
@@ -50,13 +43,12 @@ void TaskModule::Ready() {
     BuildTasks(*this, DailyTaskDatas, DailyTaskInfos);
     BuildTasks(*this, ActivityTaskDatas, ActivityTaskInfos);
     BuildTasks(*this, DailyBoxTaskDatas, DailyBoxTaskInfos);
-    ResetOnNewDay();
-    PlayerModule::EventOnTomorrow.Register(this, &TaskModule::OnTomorrow);
+    Client::Ins()->Player->OnEachNewDay(this, &TaskModule::OnTomorrow);
 }
 
-// A game left running past midnight starts the day's tasks as a start would, or yesterday's claimed tasks would stay
-// claimed, and the double video would pay their points again into the new day's total. Midnight also takes the
-// activity points away, and with them the boxes that were reached but not opened.
+// Also at a midnight that the running game sees, as a start would, or yesterday's claimed tasks would stay claimed, and
+// the double video would pay their points again into the new day's total. The wallet has taken the activity points
+// away just before, and with them the boxes that were reached but not opened.
 void TaskModule::OnTomorrow() {
     ResetOnNewDay();
     RefreshBoxes();
@@ -72,17 +64,16 @@ TableMap<TaskData>& TaskModule::TableFor(const TaskData& task) {
     return task.Type == TaskType::Main ? MainTaskDatas : DailyTaskDatas;
 }
 
+// The moments of the last resets stay in the save as "DailyTaskStamp" and "ActivityTaskStamp".
 void TaskModule::ResetOnNewDay() {
-    if (TakeDailyTurn(kDailyStampKey)) {
-        for (const auto& task : DailyTaskInfos) task->Reset();
-    }
-    if (TakeDailyTurn(kActivityStampKey)) {
-        for (const auto& task : ActivityTaskInfos) task->Reset();
-        for (const auto& box : DailyBoxTaskInfos) box->Reset();
-        PlayerModule* player = Client::Ins()->Player;
-        player->SetIsDoubleBtnClicked(false);
-        player->SetDoubleActivity(PlayerModule::kDefaultDoubleActivity);
-    }
+    for (const auto& task : DailyTaskInfos) task->Reset();
+    PlayerPrefsAES::SetLong(kDailyStampKey, SUtility::Stamp_NowDateTime());
+    for (const auto& task : ActivityTaskInfos) task->Reset();
+    for (const auto& box : DailyBoxTaskInfos) box->Reset();
+    PlayerModule* player = Client::Ins()->Player;
+    player->SetIsDoubleBtnClicked(false);
+    player->SetDoubleActivity(PlayerModule::kDefaultDoubleActivity);
+    PlayerPrefsAES::SetLong(kActivityStampKey, SUtility::Stamp_NowDateTime());
 }
 
 void TaskModule::RefreshBoxes() {

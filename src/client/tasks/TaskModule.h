@@ -12,8 +12,8 @@ namespace twofold {
 
 class TaskItem;
 
-// Owns every task and the roots of their red dots. Daily tasks, activity tasks and boxes start afresh at the first
-// start of a day, never while the game runs.
+// Owns every task and the roots of their red dots. Daily tasks, activity tasks and boxes start afresh at the start of
+// each day that the game sees, whether it starts on that day or runs through its midnight (PlayerModule::OnEachNewDay).
 class TaskModule : public SelfSavingModule {
 public:
     void InitJsonLiteDB(const JsonLiteDB& db, const JObject* json) override;
@@ -46,6 +46,7 @@ private:
     TableMap<TaskData>& TableFor(const TaskData& task);
     void ResetOnNewDay();
     void RefreshBoxes();
+    // The tasks' turn at the start of a day.
     void OnTomorrow();
 };
 

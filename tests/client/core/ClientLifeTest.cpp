@@ -2,6 +2,10 @@
 
 #include "client/config/ClientConfig.h"
 #include "client/player/WordFilterModule.h"
+#include "client/prize/PrizeModule.h"
+#include "client/pve/PVEModule.h"
+#include "client/pvp/PVPModule.h"
+#include "client/tasks/TaskModule.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -132,6 +136,67 @@ TEST_F(ClientLifeTest, StartsOnTheShippedResourcesWithNoPortPluggedIn) {
     BattlePort::EventFightBossWin.Trigger(1);
     std::string name;
     EXPECT_TRUE(RunUntil([&] { return Client::Ins()->WordFilter->Filter("worse", name, 1, false, false, "*"); }));
+}
+
+// The wallet alone decides when a day begins; every daily count starts afresh at that moment, all together and once,
+// whether the game starts on the new day or runs through its midnight.
+TEST_F(ClientLifeTest, EveryDailyCountStartsAfreshAtOneDayBoundary) {
+    const auto spendTheDay = [] {
+        Player().SetActivityPoints(40);
+        PVE().FreeChallengeNum = 0;
+        PlayerPrefsAES::SetInt("FreeChallengeNum", 0);
+        Prize().UseVideoTen();
+        PVP().SetTodayEnterPVPTimes(PVPModule::TodayCanEnterPVPTimes);
+        Task().DailyTaskInfos.at(0)->SetProgress(1);
+    };
+    const auto freshCounts = [] {
+        return std::vector<bool>{Player().ActivityPoints() == 0,
+                                 PVE().FreeChallengeNum == PVEModule::DAY_FREECHALLENGENUM,
+                                 Prize().UseVideoTenTimes() == 0, PVP().LeftTimes() == PVPModule::TodayCanEnterPVPTimes,
+                                 Task().DailyTaskInfos.at(0)->Progress() == 0};
+    };
+    const std::vector<bool> none(5, false);
+    const std::vector<bool> all(5, true);
+    const struct {
+        const char* what;
+        std::function<void()> move;
+        const std::vector<bool>& fresh;
+    } moves[] = {
+        {"a start later on the same day", [this] { Restart(); }, none},
+        {"a midnight in the running game",
+         [this] {
+             MoveClock(kDay);
+             RunFor(3);
+         },
+         all},
+        {"the next start on that day", [this] { Restart(); }, none},
+        {"the clock put back a day",
+         [this] {
+             MoveClock(-kDay);
+             Restart();
+         },
+         none},
+        {"a kill, and a start two days on",
+         [this] {
+             Kill();
+             MoveClock(2 * kDay);
+             Start();
+         },
+         all},
+        {"a pause just after midnight",
+         [this] {
+             MoveClock(kDay);
+             engine->SetPaused(true);
+         },
+         all},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.what);
+        engine->SetPaused(false);
+        spendTheDay();
+        move.move();
+        EXPECT_EQ(freshCounts(), move.fresh);
+    }
 }
 
 }  // namespace
