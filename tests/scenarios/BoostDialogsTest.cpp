@@ -162,5 +162,46 @@ TEST_F(BoostDialogsTest, TimeAwayPaysFromTenMinutesUpToADay) {
     EXPECT_FALSE(ModMenu::Ins()->HasDialog());
 }
 
+// An offer that the player neither took nor turned down comes back, however the game ended, with the time away since,
+// and is paid once.
+TEST_F(BoostDialogsTest, AnOfflineOfferOutlivesAKillAndAQuitAndPaysOnce) {
+    const auto returnAfter = [this](double seconds, bool killed) {
+        killed ? Kill() : Quit();
+        *options.engine.now += seconds;
+        Launch();
+        game->Wait(1.5);
+    };
+    LaunchPastTutorials();
+    const double perMinute = Game().NowMapData()->Offine;
+    returnAfter(2 * 3600, false);
+    EXPECT_EQ(TextOf("Away/Value"), "2.0h");
+    game->Wait(60);
+
+    returnAfter(600, true);
+    EXPECT_EQ(TextOf("Away/Value"), "2.2h");
+    EXPECT_NEAR(Player().GetOfflineTime(), 2 * 3600 + 600, 10) << "the same two hours and the ten minutes since";
+    returnAfter(0, false);
+    EXPECT_EQ(TextOf("Away/Value"), "2.2h");
+    returnAfter(23 * 3600, true);
+    EXPECT_EQ(TextOf("Away/Value"), "24.0h");
+
+    // The battle behind the dialog earns gold too.
+    const double reward = 1440 * perMinute;
+    Player().SetCoin(0);
+    Tap("Bottom/Normal");
+    const double paid = Player().Coin();
+    EXPECT_GE(paid, reward);
+    returnAfter(0, true);
+    EXPECT_FALSE(IsShown("OffLineRewardDialog(Clone)"));
+    EXPECT_LT(Player().Coin(), paid + reward / 2) << "paid once";
+
+    returnAfter(3600, false);
+    ASSERT_TRUE(IsShown("OffLineRewardDialog(Clone)"));
+    game->Back();
+    game->Wait(0.5);
+    returnAfter(0, true);
+    EXPECT_FALSE(IsShown("OffLineRewardDialog(Clone)")) << "turned down";
+}
+
 }  // namespace
 }  // namespace twofold

@@ -34,6 +34,7 @@ void DescribePlayer(Description& out, const PlayerModule& player) {
     out.Add("coin={:.12g} diamond={} pot={}", player.Coin(), player.Diamond(), player.Pot());
     out.Add("skillPoints={} badges={}", player.SkillPoints(), player.WarriorBadges());
     out.Add("activity={} lastSeen={}", player.ActivityPoints(), PlayerModule::SavedLastSeen());
+    out.Add("offlineOffer={}", PlayerModule::SavedOfflineOffer());
 }
 
 // As saved, since a running timer is saved once a second rather than at every frame.

@@ -47,6 +47,8 @@ void PlayerModule::Init(const JsonLiteDB& db, const JObject* json, std::function
     LoadState();
     startedOnNewDay_ = isTomorrow();
     OnEachNewDay(this, &PlayerModule::OnRefreshInfo);
+    // At once: from the first second on, this run's stamp ends the time away, and the board offers it a moment later.
+    if (GetOfflineTime() >= OFFLINE_INTERNAL_TIME) KeepOfflineOffer(GetOfflineTime());
     Utility::Ins()->AddUpdateTimer(kDayCheckSeconds, this, [this] {
         isTomorrow();
         PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, SUtility::Stamp_NowDateTime());
@@ -62,6 +64,7 @@ void PlayerModule::LoadState() {
     firstLoginDay_ = PlayerPrefsAES::GetInt(PlayerKeys::kFirstLoginDay, 0);
     todayTime235959_ = PlayerPrefsAES::GetLong(PlayerKeys::kEndOfToday, 0);
     offlineTime_ = SavedLastSeen();
+    carriedAway_ = SavedOfflineOffer();
     guide_ = PlayerPrefsAES::GetInt(PlayerKeys::kGuide, 0);
 }
 
@@ -156,10 +159,24 @@ void PlayerModule::SetGuide(int index) {
     PlayerPrefsAES::SetInt(PlayerKeys::kGuide, index);
 }
 
+// A pause or a quit restarts the time away but leaves an open offer as it is: it is still on screen.
 void PlayerModule::SetOfflineTime(std::int64_t stamp) {
     offlineTime_ = stamp;
+    carriedAway_ = 0;
     PlayerPrefsAES::SetLong(PlayerKeys::kOfflineTime, stamp);
     PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, stamp);
+}
+
+void PlayerModule::KeepOfflineOffer(std::int64_t secondsAway) {
+    PlayerPrefsAES::SetLong(PlayerKeys::kOfflineOffer, secondsAway);
+}
+
+void PlayerModule::DropOfflineOffer() {
+    if (SavedOfflineOffer() != 0) PlayerPrefsAES::SetLong(PlayerKeys::kOfflineOffer, 0);
+}
+
+std::int64_t PlayerModule::SavedOfflineOffer() {
+    return std::clamp<std::int64_t>(PlayerPrefsAES::GetLong(PlayerKeys::kOfflineOffer, 0), 0, OFFLINE_LIMIT_TIME);
 }
 
 // A game that ended without a pause or a quit, killed or out of power, was away from the last second that it ran.
@@ -169,9 +186,11 @@ std::int64_t PlayerModule::SavedLastSeen() {
     return PlayerPrefsAES::GetLong(PlayerKeys::kLastSeenTime, PlayerPrefsAES::GetLong(PlayerKeys::kOfflineTime, 0));
 }
 
+// A clock put back takes nothing from an offer that is still open.
 std::int64_t PlayerModule::GetOfflineTime() const {
-    if (offlineTime_ <= 0) return 0;
-    return std::clamp<std::int64_t>(SUtility::Stamp_NowDateTime() - offlineTime_, 0, OFFLINE_LIMIT_TIME);
+    const std::int64_t since =
+        offlineTime_ > 0 ? std::max<std::int64_t>(SUtility::Stamp_NowDateTime() - offlineTime_, 0) : 0;
+    return std::min<std::int64_t>(carriedAway_ + since, OFFLINE_LIMIT_TIME);
 }
 
 double PlayerModule::GetOfflineReward(std::int64_t hookTime, const std::function<void(double)>& onDone) {

@@ -103,8 +103,17 @@ public:
     void SetOfflineTime(std::int64_t stamp);
     // What OfflineTime would be if the game started now.
     static std::int64_t SavedLastSeen();
-    // Seconds since then, within the limit.
+    // Seconds since then, within the limit, together with those of an offer that the last run left open.
     std::int64_t GetOfflineTime() const;
+
+    // An offline reward on offer is kept from the start until the player takes it or turns it down, so that a game
+    // killed or quit meanwhile offers it again at its next start, with the time away since. Taking it (SetOfflineTime)
+    // and turning it down (DropOfflineOffer) end it in the frame that pays or closes; so does a start that offers
+    // nothing.
+    void KeepOfflineOffer(std::int64_t secondsAway);
+    void DropOfflineOffer();
+    // The seconds of the offer still open, 0 if none.
+    static std::int64_t SavedOfflineOffer();
     // Works out RewardCoin for that many seconds away. It pays nothing.
     double GetOfflineReward(std::int64_t hookTime, const std::function<void(double)>& onDone = {});
     // Pays RewardCoin with the video's bonus.
@@ -150,6 +159,8 @@ private:
     int guide_ = 0;
     std::int64_t todayTime235959_ = 0;
     std::int64_t offlineTime_ = 0;
+    // Seconds away of an offer that the last run left open; they count until the time away starts again.
+    std::int64_t carriedAway_ = 0;
     std::map<std::string, std::shared_ptr<const Atlas>> atlases_;
 };
 

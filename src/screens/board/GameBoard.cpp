@@ -170,7 +170,12 @@ Routine GameBoard::OfferOfflineReward() {
     // Counted from when the board can be seen, as the guides are.
     co_await Until(IsInSight);
     co_await Seconds(kOfflineRewardDelay);
-    if (Client::Ins()->Guide->IsGuiding() || isOffLineRewardDialogShow) co_return;
+    if (isOffLineRewardDialogShow) co_return;
+    // A tutorial takes the place of the offer, which the start has kept meanwhile.
+    if (Client::Ins()->Guide->IsGuiding()) {
+        Client::Ins()->Player->DropOfflineOffer();
+        co_return;
+    }
     isOffLineRewardDialogShow = true;
     OffLineRewardDialog::Show();
 }

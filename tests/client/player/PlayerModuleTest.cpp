@@ -1,6 +1,7 @@
 #include <climits>
 #include <cmath>
 
+#include "foundation/util/SUtility.h"
 #include "support/client/ClientTest.h"
 
 namespace twofold {
@@ -114,6 +115,38 @@ TEST_F(PlayerModuleTest, AKilledGameIsAwayFromTheLastSecondThatItRan) {
     MoveClock(700);
     Start();
     EXPECT_NEAR(Player().GetOfflineTime(), 700, 1);
+}
+
+// The board offers the reward a moment after the start; until the player answers, the offer outlives every end.
+TEST_F(PlayerModuleTest, AnOpenOfflineOfferCarriesItsTimeAwayIntoTheNextStart) {
+    enum class Answer { None, Taken, TurnedDown };
+    const struct {
+        const char* what;
+        double awayFirst;
+        Answer answer;
+        double awayAfterKill;
+        double expected;
+    } cases[] = {
+        {"killed, then away again", 7200, Answer::None, 600, 7800},
+        {"the clock put back", 7200, Answer::None, -3600, 7200},
+        {"at most a day", 80000, Answer::None, 20000, kDay},
+        {"taken before the kill", 7200, Answer::Taken, 700, 700},
+        {"turned down before the kill", 7200, Answer::TurnedDown, 0, 0},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.what);
+        Player().ToJsonValue();
+        MoveClock(run.awayFirst);
+        Restart();
+        if (run.answer == Answer::Taken) Player().SetOfflineTime(SUtility::Stamp_NowDateTime());
+        if (run.answer != Answer::None) Player().DropOfflineOffer();
+        RunFor(30);
+        Kill();
+        MoveClock(run.awayAfterKill);
+        Start();
+        EXPECT_NEAR(Player().GetOfflineTime(), run.expected, 2);
+        Player().DropOfflineOffer();
+    }
 }
 
 TEST_F(PlayerModuleTest, AKilledGameGetsBackASecondOfItsBoostsAtTheMost) {

@@ -22,8 +22,10 @@ PlayerModule& Player() {
 
 void OffLineRewardDialog::Show() {
     const auto secondsAway = Player().GetOfflineTime();
-    if (secondsAway < PlayerModule::OFFLINE_INTERNAL_TIME) return;
-    if (Player().GetOfflineReward(secondsAway) <= 0 && Client::Ins()->Guide->IsGuiding()) return;
+    const bool offers = secondsAway >= PlayerModule::OFFLINE_INTERNAL_TIME &&
+                        (Player().GetOfflineReward(secondsAway) > 0 || !Client::Ins()->Guide->IsGuiding());
+    if (!offers) return Player().DropOfflineOffer();
+    Player().KeepOfflineOffer(secondsAway);
     ModMenu::Ins()->Overlay({kAlphaBG, "UI/OffLineRewardDialog"});
 }
 
@@ -32,6 +34,11 @@ void OffLineRewardDialog::Bind(Binder& bind) {
     bind.Field("txtReward", txtReward);
     bind.Action("BtnNormal", &OffLineRewardDialog::BtnNormal);
     bind.Action("BtnAds", &OffLineRewardDialog::BtnAds);
+}
+
+// Turned down, through the close control, the background or the back key.
+void OffLineRewardDialog::OnUIClose() {
+    Player().DropOfflineOffer();
 }
 
 void OffLineRewardDialog::OnUIShow() {
@@ -51,9 +58,11 @@ void OffLineRewardDialog::BtnAds() {
     });
 }
 
+// In the frame that pays, so that a game killed after it offers nothing again, and one killed before it offers it all.
 void OffLineRewardDialog::Finish() {
     FlyReward(CurrencyType::Coin);
     Player().SetOfflineTime(SUtility::Stamp_NowDateTime());
+    Player().DropOfflineOffer();
     Close();
 }
 
