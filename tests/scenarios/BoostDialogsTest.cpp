@@ -178,6 +178,7 @@ TEST_F(BoostDialogsTest, AnOfflineOfferOutlivesAKillAndAQuitAndPaysOnce) {
     game->Wait(60);
 
     returnAfter(600, true);
+    Shot("OfflineOfferAfterAKill");
     EXPECT_EQ(TextOf("Away/Value"), "2.2h");
     EXPECT_NEAR(Player().GetOfflineTime(), 2 * 3600 + 600, 10) << "the same two hours and the ten minutes since";
     returnAfter(0, false);
