@@ -46,9 +46,9 @@ void TaskModule::Ready() {
     Client::Ins()->Player->OnEachNewDay(this, &TaskModule::OnTomorrow);
 }
 
-// Also at a midnight that the running game sees, as a start would, or yesterday's claimed tasks would stay claimed, and
-// the double video would pay their points again into the new day's total. The wallet has taken the activity points
-// away just before, and with them the boxes that were reached but not opened.
+// Alike at a start on a new day and at a midnight that the running game sees: else yesterday's claimed tasks would
+// stay claimed until a restart, and the double video would pay their points again into the new day's total. The wallet
+// has taken the activity points away just before, and with them the boxes that were reached but not opened.
 void TaskModule::OnTomorrow() {
     ResetOnNewDay();
     RefreshBoxes();
