@@ -167,8 +167,11 @@ void PlayerModule::SetOfflineTime(std::int64_t stamp) {
     PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, stamp);
 }
 
+// The offer counts the time away up to now, so the next time away counts from now on, even if the game ends before the
+// first second's stamp. A clock put back leaves the later stamp.
 void PlayerModule::KeepOfflineOffer(std::int64_t secondsAway) {
     PlayerPrefsAES::SetLong(PlayerKeys::kOfflineOffer, secondsAway);
+    PlayerPrefsAES::SetLong(PlayerKeys::kLastSeenTime, std::max(SavedLastSeen(), SUtility::Stamp_NowDateTime()));
 }
 
 void PlayerModule::DropOfflineOffer() {

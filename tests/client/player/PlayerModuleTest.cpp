@@ -124,14 +124,16 @@ TEST_F(PlayerModuleTest, AnOpenOfflineOfferCarriesItsTimeAwayIntoTheNextStart) {
         const char* what;
         double awayFirst;
         Answer answer;
+        float played;
         double awayAfterKill;
         double expected;
     } cases[] = {
-        {"killed, then away again", 7200, Answer::None, 600, 7800},
-        {"the clock put back", 7200, Answer::None, -3600, 7200},
-        {"at most a day", 80000, Answer::None, 20000, kDay},
-        {"taken before the kill", 7200, Answer::Taken, 700, 700},
-        {"turned down before the kill", 7200, Answer::TurnedDown, 0, 0},
+        {"killed, then away again", 7200, Answer::None, 30, 600, 7800},
+        {"killed within its first second", 7200, Answer::None, 0, 600, 7800},
+        {"the clock put back", 7200, Answer::None, 30, -3600, 7200},
+        {"at most a day", 80000, Answer::None, 30, 20000, kDay},
+        {"taken before the kill", 7200, Answer::Taken, 30, 700, 700},
+        {"turned down before the kill", 7200, Answer::TurnedDown, 30, 0, 0},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(run.what);
@@ -140,7 +142,7 @@ TEST_F(PlayerModuleTest, AnOpenOfflineOfferCarriesItsTimeAwayIntoTheNextStart) {
         Restart();
         if (run.answer == Answer::Taken) Player().SetOfflineTime(SUtility::Stamp_NowDateTime());
         if (run.answer != Answer::None) Player().DropOfflineOffer();
-        RunFor(30);
+        RunFor(run.played);
         Kill();
         MoveClock(run.awayAfterKill);
         Start();
