@@ -14,8 +14,8 @@
 #include "battle/modes/GameInfoNormal.h"
 #include "battle/modes/GameInfoPVE.h"
 #include "battle/modes/GameInfoPVP.h"
-#include "client/compose/ComposeModule.h"
 #include "client/core/Client.h"
+#include "client/core/Utility.h"
 #include "client/game/GameModule.h"
 #include "client/pvp/PVPModule.h"
 #include "client/tasks/TaskModule.h"
@@ -27,6 +27,9 @@
 
 namespace twofold {
 namespace {
+
+// The scene's own save of the running timers comes this long (scaled time) after its first frame.
+constexpr float kFirstSaveDelay = 1;
 
 Pool* MakePool(std::string name) {
     return Node::Create(std::move(name))->AddComponent<Pool>();
@@ -76,9 +79,16 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     GameModule::HeroInfoChanged.Register(this, &OnHeroInfoChanged);
-    // Saved again from the frame driver's next check on, once a second (Utility::SaveRunningTimers).
     Client::Ins()->Game->RestoreBoosts();
     Client::Ins()->Game->RestoreRecoverTime();
+    StartFreeTask(SaveTimersSoon());
+}
+
+// Once per scene start, through the same road as the frame driver's save once a second.
+Routine GameManager::SaveTimersSoon() {
+    co_await EndOfFrame();
+    co_await Seconds(kFirstSaveDelay);
+    if (Client::Ins()) Utility::SaveRunningTimers();
 }
 
 void GameManager::OnDestroy() {

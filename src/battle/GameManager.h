@@ -77,6 +77,7 @@ protected:
 private:
     static constexpr float kSortInterval = 0.1f;
 
+    static Routine SaveTimersSoon();
     static bool IsFightLost();
     static void OnHeroInfoChanged();
     static void SortFighters();

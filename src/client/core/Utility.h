@@ -29,8 +29,9 @@ public:
     static void SaveModules();
     // The road by which running timers reach the store: the three boosts and the skill-point wait
     // (GameModule::ToJsonValue) and automatic merging. Taken at every check, about once a second, so that a kill gives
-    // back a second at the most, and by each purchase of time, so that it is saved with its payment. Beyond it, only
-    // the modules' own saves store them: at pause and quit, and the merge time with the board.
+    // back a second at the most, by each purchase of time, so that it is saved with its payment, and once by the battle
+    // scene a second after its first frame. Beyond it, only the modules' own saves store them: at pause and quit, and
+    // the merge time with the board.
     static void SaveRunningTimers();
 
     // The interface's root canvas, which converts between its own space and the screen. Null while there is none.
