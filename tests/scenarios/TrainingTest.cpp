@@ -65,7 +65,9 @@ TEST_F(TrainingTest, HoldingASkillShowsItsDetailsUntilRelease) {
     int framesShown = 0;
     game->SetFrame([&](Engine& engine) {
         engine.Step(Driver::kFrame);
-        if (IsShown("SkillPage/Details") && ++framesShown == 5) Inspect("skill-details");
+        if (!IsShown("SkillPage/Details") || ++framesShown != 5) return;
+        Inspect("skill-details");
+        ExpectFlightsPassUnder("SkillPage/Details");
     });
     game->Hold("BG/SkillItem/Hero/Rank", 0.3);
     EXPECT_EQ(framesShown, 0);

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "foundation/data/PlayerPrefsAES.h"
+#include "screens/widgets/CoinDiamond.h"
 
 namespace twofold {
 namespace {
@@ -57,6 +58,7 @@ void GuideScenario::ExpectReadableTip() {
     const Rect balloon = game->Require(kBalloon).WorldRect();
     EXPECT_EQ(balloon.Intersection(screen), balloon);
     ExpectNoTextSpills();
+    if (CoinDiamond* wallet = CoinDiamond::Ins(); wallet && wallet->IsLive()) ExpectFlightsPassUnder(kBalloon);
     if (control.Name() == "GameBoard(Clone)") return;
     EXPECT_FALSE(balloon.Overlaps(control.WorldRect()));
     ExpectBalloonLeavesReadable(control);

@@ -30,7 +30,7 @@ protected:
     // Lets the fight that has just been started begin, then kills the team.
     void LoseFight();
     // The control is in view, and the balloon is on screen and clear of it, and of the texts and controls of its
-    // dialog or page.
+    // dialog or page; coins that fly to the wallet pass under it.
     void ExpectReadableTip();
     void ExpectBalloonLeavesReadable(const Node& control) const;
     // No guide runs, the overlay is gone and input is on.

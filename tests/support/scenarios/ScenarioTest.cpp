@@ -7,8 +7,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/GraphicOrder.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
+#include "screens/widgets/CoinDiamond.h"
 
 namespace twofold {
 namespace {
@@ -95,6 +97,29 @@ void ScenarioTest::ExpectNoTextSpills() const {
 
 void ScenarioTest::Shot(const std::string& name) {
     if (const char* folder = std::getenv("TWOFOLD_SHOTS")) game->Shot(fmt::format("{}/{}.png", folder, name));
+}
+
+void ScenarioTest::ExpectFlightsPassUnder(const std::string& path) {
+    const Node& reading = game->Require(path);
+    CoinDiamond* wallet = CoinDiamond::Ins();
+    ASSERT_TRUE(wallet && wallet->IsLive());
+    wallet->GetCurrencyEff(reading.WorldRect().Center(), CurrencyType::Coin, 3, 4);
+    const auto isIn = [](const Node* node, const auto& isHolder) {
+        for (; node; node = node->Parent()) {
+            if (isHolder(*node)) return true;
+        }
+        return false;
+    };
+    std::vector<PlacedGraphic> drawn;
+    CollectDrawables(drawn);
+    std::optional<std::size_t> firstRead, lastCoin;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Node* node = drawn[i].drawable->GetNode();
+        if (!firstRead && isIn(node, [&](const Node& holder) { return &holder == &reading; })) firstRead = i;
+        if (isIn(node, [](const Node& holder) { return holder.Name() == "Eff_Coin(Clone)"; })) lastCoin = i;
+    }
+    ASSERT_TRUE(firstRead && lastCoin);
+    EXPECT_LT(*lastCoin, *firstRead) << "a coin flies over " << path;
 }
 
 void ScenarioTest::Inspect(const std::string& name) {

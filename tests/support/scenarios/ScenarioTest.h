@@ -46,6 +46,8 @@ protected:
     std::string TextOf(const std::string& path) const;
     std::string Toast() const { return TextOf("CommonTip(Clone)"); }
     void ExpectNoTextSpills() const;
+    // Sends coins from the middle of what the player reads there to the wallet, and expects them to pass under it.
+    void ExpectFlightsPassUnder(const std::string& path);
     // Writes <name>.png into the folder that TWOFOLD_SHOTS names, if it is set.
     void Shot(const std::string& name);
     // Checks the texts on screen and takes its picture, named after the language too.
