@@ -50,8 +50,15 @@ std::vector<const Node*> ReadingZones(Node& control) {
         if (!page && node->GetComponent<IPage>()) page = node;
         const Node* holder = node->Parent();
         if (!holder || holder->Name() != "Group") continue;
-        if (!node->GetComponent<GameBoard>()) return {node};
+        const GameBoard* board = node->GetComponent<GameBoard>();
+        if (!board) return {node};
         std::vector<const Node*> zones{node->Find(kBoardTopBar)};
+        // A control of the board itself, such as a page button, leaves the page shown to be read.
+        if (const IPage* shown = board->CurrentPage(); !page && shown) {
+            const auto& pages = node->Find("Content")->Children();
+            const auto found = std::ranges::find(pages, shown, [](const Node* p) { return p->GetComponent<IPage>(); });
+            if (found != pages.end()) page = *found;
+        }
         if (page) zones.push_back(page);
         return zones;
     }

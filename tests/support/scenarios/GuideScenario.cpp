@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "foundation/data/PlayerPrefsAES.h"
+#include "screens/board/GameBoard.h"
 #include "screens/widgets/CoinDiamond.h"
 
 namespace twofold {
@@ -79,8 +80,11 @@ void GuideScenario::ExpectBalloonLeavesReadable(const Node& control) const {
     if (zone.ends_with("/GameBoard(Clone)/")) {
         const auto page = std::ranges::find_if(
             kBoardPages, [&](const char* name) { return path.starts_with(zone + "Content/" + name + "/"); });
-        if (page == std::end(kBoardPages)) return;
-        zone += std::string("Content/") + *page + "/";
+        // A control of the board itself, such as a page button, leaves the page shown to be read.
+        const PageType shown = GameBoard::Ins()->CurPageType;
+        if (page == std::end(kBoardPages) && shown == PageType::None) return;
+        zone += std::string("Content/") +
+                (page == std::end(kBoardPages) ? kBoardPages[static_cast<int>(shown)] : *page) + "/";
     }
     const Node& balloon = game->Require(kBalloon);
     const Canvas& canvas = *balloon.GetComponentInParents<Canvas>();
