@@ -77,18 +77,19 @@ TWOFOLD_MEASUREMENT(BusiestBoard) {
     });
     game.PlayMinutes(1);
 
-    Bench::Figure("our time a frame, median", own.Median(), "ms", 1);
-    Bench::Figure("our time a frame, 99th percentile", own.Percentile(99), "ms", 4);
+    Bench::Figure("our time a frame, median", own.Median(), "ms", 0.3);
+    Bench::Figure("our time a frame, 99th percentile", own.Percentile(99), "ms", 1.5);
     Bench::Figure("draw calls, most", drawCalls.Most(), "", 30);
     Bench::Figure("quads, most", quads.Most(), "");
 }
 
-// The monkey finds the dialogs. Each counts with the longest frame of its first opening, when its template is read and
-// its pictures are made.
+// The monkey finds the dialogs and the fight boards. Each counts with the longest frame of its first opening, when its
+// template is read and its pictures are made; a fight board also loads its map and its music. A frame longer than a
+// phone's would be one that the player sees dropped.
 TWOFOLD_MEASUREMENT(Dialogs) {
     constexpr int kActions = 6000;
     constexpr int kOpeningFrames = 20;
-    constexpr double kLimit = 16;
+    constexpr double kLimit = 8;
 
     Renderer renderer;
     std::map<std::string, double> longestFrames;
@@ -109,11 +110,12 @@ TWOFOLD_MEASUREMENT(Dialogs) {
     };
     Monkey(Prepare({}), {.restarts = false, .frame = frame}).Play(kActions);
 
+    double slowest = 0;
     for (const auto& [dialog, milliseconds] : longestFrames) {
-        // These two are no dialogs: with them a fight begins, and loads its map and its music.
-        const bool startsFight = dialog.ends_with("FightBoard");
-        Bench::Figure(dialog, milliseconds, "ms", startsFight ? std::nullopt : std::optional(kLimit));
+        Bench::Figure(dialog, milliseconds, "ms");
+        slowest = std::max(slowest, milliseconds);
     }
+    Bench::Figure("the slowest of them", slowest, "ms", kLimit);
 }
 
 }  // namespace twofold
