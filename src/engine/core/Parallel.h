@@ -11,4 +11,7 @@ namespace twofold {
 // once all have ended.
 void ForEachInParallel(size_t count, const std::function<void(size_t)>& work, size_t leastPerThread = 256);
 
+// Runs the job on another core, when one is free, and returns at once. The job must not throw.
+void RunAside(std::function<void()> job);
+
 }  // namespace twofold
