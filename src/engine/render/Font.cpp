@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -35,8 +36,7 @@ struct FontFile {
     int index = 0;
 };
 
-FontFile Locate(const FaceChoice& choice) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+FontFile Locate(FcConfig* config, const FaceChoice& choice) {
     FcPattern* wanted =
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, choice.family, FC_STYLE, FcTypeString, choice.style, nullptr);
     FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
@@ -50,8 +50,16 @@ FontFile Locate(const FaceChoice& choice) {
     if (found) FcFontSetDestroy(found);
     FcObjectSetDestroy(fields);
     FcPatternDestroy(wanted);
-    if (config) FcConfigDestroy(config);
     return file;
+}
+
+// Reading the system's font configuration takes milliseconds, so it is read once, for all faces.
+std::array<FontFile, kFaces.size()> LocateAll() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::array<FontFile, kFaces.size()> files;
+    for (std::size_t number = 0; number < kFaces.size(); ++number) files[number] = Locate(config, kFaces[number]);
+    if (config) FcConfigDestroy(config);
+    return files;
 }
 
 // FreeType counts in 64ths of a pixel.
@@ -79,6 +87,7 @@ struct Font::State {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
     std::array<FT_Face, kFaces.size()> faces{};
+    std::optional<std::array<FontFile, kFaces.size()>> files;
     hb_font_t* shaper = nullptr;  // of the first face; Chinese is not kerned
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, float> kernings;
@@ -92,7 +101,8 @@ struct Font::State {
     FT_Face Face(std::size_t number) {
         if (faces[number]) return faces[number];
         const FaceChoice& choice = kFaces[number];
-        const FontFile file = Locate(choice);
+        if (!files) files = LocateAll();
+        const FontFile& file = (*files)[number];
         if (FT_New_Face(library, file.path.c_str(), file.index, &faces[number]) != 0) {
             throw std::runtime_error(
                 fmt::format("The font {} is missing: install the package {}.", choice.family, choice.package));

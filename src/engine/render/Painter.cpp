@@ -58,6 +58,7 @@ struct Painter::Footprint {
     float zoom;    // the nodes' own scaling
     bool snapped;  // upright and unscaled, so its pixels can be the screen's
     bool visible;
+    bool beyondClip;  // it would be visible but for the clip, and may well be soon
 
     Vec2 At(Vec2 share) const { return origin + right * share.x + up * share.y; }
 
@@ -87,12 +88,12 @@ void Painter::SetSpace(float pixelsPerUnit, bool snap) {
 
 Painter::Footprint Painter::Place(const Rect& area, const Affine& toScreen) const {
     const Vec2 size = area.Size();
-    Footprint placed{toScreen.Apply(area.min), toScreen.x * size.x, toScreen.y * size.y, 1, false, false};
+    Footprint placed{toScreen.Apply(area.min), toScreen.x * size.x, toScreen.y * size.y, 1, false, false, false};
     const Vec2 middle = placed.At({0.5f, 0.5f});
     const Vec2 reach = (glm::abs(placed.right) + glm::abs(placed.up)) * 0.5f;
-    placed.visible =
-        size.x > 0 && size.y > 0 && reach.x > 0 && reach.y > 0 && batch_.Reaches({middle - reach, middle + reach});
-    if (!placed.visible) return placed;
+    if (size.x <= 0 || size.y <= 0 || reach.x <= 0 || reach.y <= 0) return placed;
+    placed.visible = batch_.Reaches({middle - reach, middle + reach});
+    placed.beyondClip = !placed.visible;
 
     placed.zoom = std::max(glm::length(toScreen.x), glm::length(toScreen.y)) / pixelsPerUnit_;
     placed.snapped = snap_ && glm::distance(toScreen.x, Vec2(pixelsPerUnit_, 0)) < kTolerance &&
@@ -100,7 +101,7 @@ Painter::Footprint Painter::Place(const Rect& area, const Affine& toScreen) cons
     return placed;
 }
 
-PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
+Cell Painter::PictureSize(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) const {
     Vec2 pixels = restSize * (pixelsPerUnit_ * ZoomStep(placed.zoom));
     const Vec2 stretch = pixels / sprite.Size();
     constexpr float kMostDistortion = 1.05f;
@@ -113,8 +114,23 @@ PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footpri
         pixels = sprite.Size() * (paint.resizing ? std::exp2(std::ceil(std::log2(scale))) : scale);
     }
     pixels *= std::min(1.0f, TexturePage::kLargestPicture / std::max(pixels.x, pixels.y));
-    const Cell size(glm::max(Whole(pixels), Vec2(1)));
+    return Cell(glm::max(Whole(pixels), Vec2(1)));
+}
+
+PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
+    const Cell size = PictureSize(sprite, restSize, placed, paint);
+    // Something small that grows, as a dialog does that pops up, will soon want its picture at its own size.
+    if (ZoomStep(placed.zoom) < 1) {
+        Footprint grown = placed;
+        grown.zoom = 1;
+        LookAhead(sprite, restSize, grown, paint);
+    }
     return page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+}
+
+void Painter::LookAhead(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
+    const Cell size = PictureSize(sprite, restSize, placed, paint);
+    page_.LookAhead(sprite, size.x, size.y, paint.grey);
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Rect& area, const Affine& toScreen, const Paint& paint) {
@@ -125,7 +141,11 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& area, std::span<const V
                        const Paint& paint) {
     const Pixel tint = Tint(paint, opacity_);
     Footprint placed = Place(area, toScreen);
-    if (!placed.visible || tint.a == 0) return;
+    if (tint.a == 0) return;
+    if (!placed.visible) {
+        if (placed.beyondClip && sprite) LookAhead(*sprite, area.Size(), placed, paint);
+        return;
+    }
 
     Rect uv{page_.WhiteTexel(), page_.WhiteTexel()};
     bool pixelForPixel = false;
@@ -147,9 +167,13 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderSca
                          const Paint& paint) {
     const Pixel tint = Tint(paint, opacity_);
     Footprint placed = Place(area, toScreen);
-    if (!placed.visible || tint.a == 0 || borderScale <= 0) return;
-
+    if (tint.a == 0 || borderScale <= 0) return;
     const Vec2 natural = sprite.Size();
+    if (!placed.visible) {
+        if (placed.beyondClip) LookAhead(sprite, natural * borderScale, placed, paint);
+        return;
+    }
+
     const PageRegion region = RegionFor(sprite, natural * borderScale, placed, paint);
     Vec2 pictureSize = natural * borderScale;
     Vec2 areaSize = area.Size();

@@ -62,7 +62,9 @@ private:
     struct Footprint;
 
     Footprint Place(const Rect& area, const Affine& toScreen) const;
+    Cell PictureSize(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) const;
     PageRegion RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint);
+    void LookAhead(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint);
 
     QuadBatch batch_;
     TexturePage page_;

@@ -10,6 +10,7 @@
 #include "engine/render/WorldDrawable.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace twofold {
 
@@ -96,7 +97,9 @@ void Renderer::DrawCanvases() {
     const Canvas* canvas = nullptr;
     Affine view;
     for (const PlacedGraphic& entry : interface_) {
-        if (entry.alpha <= 0 || entry.clip.IsEmpty()) continue;
+        // An image that is clipped away, such as one of a dialog that is about to slide in, only has its picture made
+        // ahead.
+        if (entry.alpha <= 0 || (entry.clip.IsEmpty() && !dynamic_cast<const Image*>(entry.drawable))) continue;
         if (entry.canvas != canvas) {
             canvas = entry.canvas;
             view = canvas->ViewTransform();

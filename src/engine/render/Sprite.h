@@ -16,7 +16,7 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 // A picture that can be drawn at any size: an SVG of the art folder, or pixels made while the game runs.
 // It holds no texture, so it needs no window, and is shared by whoever shows it.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     static constexpr AssetKind kKind{"art", ".svg"};
     static SpritePtr Parse(const AssetFile& file);

@@ -22,6 +22,9 @@ constexpr float kMostShareInUse = 0.6f;
 constexpr int kPlaceStep = 128;
 constexpr float kGlyphStepsPerPixel = 8;
 constexpr float kLargestGlyph = 1000;
+// Smaller pictures are made quickly enough when they are first drawn, side by side with the others of that frame.
+constexpr int kLeastPixelsAhead = 128 * 128;
+constexpr std::size_t kMostBytesAhead = 32 << 20;
 
 std::uint64_t GlyphSteps(float pixels) {
     return static_cast<std::uint64_t>(std::clamp(pixels, 0.0f, kLargestGlyph) * kGlyphStepsPerPixel + 0.5f);
@@ -60,6 +63,7 @@ void TexturePage::Clear() {
     packer_ = RectPacker(size_);
     sprites_.clear();
     glyphs_.clear();
+    lookedAhead_.clear();
     white_ = Store(Bitmap(2, 2, {255, 255, 255, 255}));
 }
 
@@ -81,10 +85,17 @@ Bitmap Make(const Sprite& sprite, int width, int height, bool grey) {
 
 }  // namespace
 
+std::uint64_t TexturePage::SpriteKey(const Sprite& sprite, int width, int height, bool grey) {
+    return std::uint64_t{sprite.Id()} << 32 | static_cast<std::uint64_t>(width << 16 | height << 1 | (grey ? 1 : 0));
+}
+
 PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height, bool grey) {
-    const std::uint64_t key =
-        std::uint64_t{sprite.Id()} << 32 | static_cast<std::uint64_t>(width << 16 | height << 1 | (grey ? 1 : 0));
+    const std::uint64_t key = SpriteKey(sprite, width, height, grey);
     if (const PageRegion* known = Find(sprites_, key)) return *known;
+    if (const auto ahead = ahead_.find(key); ahead != ahead_.end()) {
+        const bool ready = ahead->second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready || !deferring_) return sprites_.emplace(key, Store(*TakeMadeAhead(key))).first->second.region;
+    }
     if (deferring_) {
         if (std::ranges::find(deferred_, key, &Deferred::key) == deferred_.end())
             deferred_.push_back({&sprite, width, height, grey, key});
@@ -94,19 +105,69 @@ PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height
 }
 
 bool TexturePage::MakeDeferred() {
+    ForgetUnusedAhead();
     if (deferred_.empty()) return false;
-    std::vector<Bitmap> pictures(deferred_.size());
+    std::vector<std::optional<Bitmap>> pictures(deferred_.size());
+    std::vector<size_t> toMake;
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        if (!ahead_.contains(deferred_[i].key)) toMake.push_back(i);
+    }
     // Each is worth a thread of its own.
     ForEachInParallel(
-        deferred_.size(),
+        toMake.size(),
         [&](size_t i) {
-            const Deferred& wanted = deferred_[i];
-            pictures[i] = Make(*wanted.sprite, wanted.width, wanted.height, wanted.grey);
+            const Deferred& wanted = deferred_[toMake[i]];
+            pictures[toMake[i]] = Make(*wanted.sprite, wanted.width, wanted.height, wanted.grey);
         },
         1);
-    for (size_t i = 0; i < deferred_.size(); ++i) sprites_.emplace(deferred_[i].key, Store(pictures[i]));
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        if (!pictures[i]) pictures[i] = TakeMadeAhead(deferred_[i].key);
+        sprites_.emplace(deferred_[i].key, Store(*pictures[i]));
+    }
     deferred_.clear();
     return true;
+}
+
+void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool grey) {
+    if (width * height < kLeastPixelsAhead) return;
+    const std::uint64_t key = SpriteKey(sprite, width, height, grey);
+    if (sprites_.contains(key) || lookedAhead_.contains(key)) return;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+    if (aheadBytes_ + bytes > kMostBytesAhead) return;
+    // The job keeps the sprite alive, and the promise the picture, whatever becomes of the page.
+    auto made = std::make_shared<std::promise<Bitmap>>();
+    ahead_.emplace(key, Ahead{made->get_future().share(), frame_, bytes});
+    lookedAhead_.insert(key);
+    aheadBytes_ += bytes;
+    RunAside([made, kept = sprite.shared_from_this(), width, height, grey] {
+        try {
+            made->set_value(Make(*kept, width, height, grey));
+        } catch (...) {
+            made->set_exception(std::current_exception());
+        }
+    });
+}
+
+std::optional<Bitmap> TexturePage::TakeMadeAhead(std::uint64_t key) {
+    const auto known = ahead_.find(key);
+    if (known == ahead_.end()) return std::nullopt;
+    const std::shared_future<Bitmap> picture = known->second.picture;
+    aheadBytes_ -= known->second.bytes;
+    ahead_.erase(known);
+    return picture.get();
+}
+
+// Pictures made for what then never came on screen.
+void TexturePage::ForgetUnusedAhead() {
+    std::erase_if(ahead_, [this](const auto& entry) {
+        const Ahead& ahead = entry.second;
+        if (ahead.lastFrame + kRecentFrames >= frame_ ||
+            ahead.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        aheadBytes_ -= ahead.bytes;
+        return true;
+    });
 }
 
 PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -49,6 +53,9 @@ public:
     void DeferSprites(bool defer) { deferring_ = defer; }
     // Puts the deferred sprites on the page, made side by side on all cores. False when there were none.
     bool MakeDeferred();
+    // For a large sprite that is about to be drawn, such as one of a dialog that is still sliding onto the screen:
+    // it is made on another core while the frames go on, and is ready when it is first drawn.
+    void LookAhead(const Sprite& sprite, int width, int height, bool grey);
     PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift);
     Vec2 WhiteTexel() const { return (white_.region.uv.min + white_.region.uv.max) * 0.5f; }
 
@@ -65,7 +72,11 @@ private:
     };
     using Pictures = std::unordered_map<std::uint64_t, Picture>;
 
+    static std::uint64_t SpriteKey(const Sprite& sprite, int width, int height, bool grey);
     const PageRegion* Find(Pictures& pictures, std::uint64_t key);
+    // The picture made ahead for that key, waiting for it if need be.
+    std::optional<Bitmap> TakeMadeAhead(std::uint64_t key);
+    void ForgetUnusedAhead();
     Picture Store(const Bitmap& picture);
     Cell Reserve(Cell size);
     void DropUnused();
@@ -91,6 +102,16 @@ private:
     };
     bool deferring_ = false;
     std::vector<Deferred> deferred_;
+    struct Ahead {
+        std::shared_future<Bitmap> picture;
+        std::int64_t lastFrame;
+        std::size_t bytes;
+    };
+    // Shared with the cores that make them, which may finish after the page has gone.
+    std::unordered_map<std::uint64_t, Ahead> ahead_;
+    // Each is made ahead only once, lest one that stays out of sight be made again and again.
+    std::unordered_set<std::uint64_t> lookedAhead_;
+    std::size_t aheadBytes_ = 0;
     std::int64_t frame_ = 0;
     // Starting over again before this frame means that what is on screen does not fit.
     std::int64_t crowdedUntil_ = 0;

@@ -232,5 +232,26 @@ TEST_F(RendererTest, EverySpriteOfTheGameDrawsSomething) {
     }
 }
 
+// The picture of an image beyond the screen is made ahead on another core, and must be the one it would get on screen.
+TEST_F(RendererTest, APictureMadeAheadIsTheOneMadeOnScreen) {
+    AddAsset("art/test/Disc.svg",
+             R"(<svg width="150" height="150"><circle cx="75" cy="75" r="70" fill="#3a6"/></svg>)");
+    const auto shot = [&](Renderer& drawing, float y) {
+        Node* root = Interface(R"(<image name="Disc" sprite="test/Disc" size="150"/>)");
+        root->Find("Disc")->SetLocalPosition({0, y});
+        Bitmap picture = drawing.Capture();
+        root->Destroy();
+        RunFrames(1);
+        return picture;
+    };
+    Renderer direct;
+    const Bitmap expected = shot(direct, 0);
+    shot(renderer, 400);
+    const Bitmap slidIn = shot(renderer, 0);
+    ASSERT_EQ(expected.Width(), slidIn.Width());
+    EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + expected.Width() * expected.Height(), slidIn.Data()));
+    EXPECT_NE(slidIn.At(100, 100), Pixel{});
+}
+
 }  // namespace
 }  // namespace twofold
