@@ -29,6 +29,8 @@ AudioSource* AudioPlayer::Source() const {
 }
 
 void AudioPlayer::Play(const std::string& path) {
+    // A silent player would play nothing of it, and a piece of music takes milliseconds to read.
+    if (vol_ <= 0) return;
     Play(UResources::Load<AudioClip>(path));
 }
 

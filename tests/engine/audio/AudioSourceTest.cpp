@@ -66,6 +66,40 @@ TEST_F(AudioSourceTest, MusicStartsAmidAnyNumberOfEffectsAndEndsWithItsNode) {
     EXPECT_TRUE(effects.IsPlaying());
 }
 
+// The game's own sounds are read as they lie; any other format is converted to the mixer's.
+TEST_F(AudioSourceTest, ClipsOfEitherFormatGiveTheirSamples) {
+    const auto wav = [](std::uint16_t channels, std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+        std::string bytes;
+        const auto add = [&](std::uint32_t value, int size) {
+            for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+        };
+        const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+        bytes += "RIFF";
+        add(36 + dataBytes + 10, 4);
+        bytes += "WAVE";
+        bytes += "LIST";  // a chunk that says nothing of the sound
+        add(2, 4);
+        bytes += "ab";
+        bytes += "fmt ";
+        add(16, 4);
+        add(1, 2);
+        add(channels, 2);
+        add(rate, 4);
+        add(rate * channels * 2, 4);
+        add(channels * 2, 2);
+        add(16, 2);
+        bytes += "data";
+        add(dataBytes, 4);
+        for (const std::int16_t sample : samples) add(static_cast<std::uint16_t>(sample), 2);
+        return bytes;
+    };
+    const std::vector<std::int16_t> ramp{-3000, -1000, 0, 1000, 3000, 5000, 7000, 9000};
+    AddAsset("sounds/Mono.wav", wav(1, AudioClip::kSampleRate, ramp));
+    EXPECT_EQ(Assets::Require<AudioClip>("Mono")->Samples(), ramp);
+    AddAsset("sounds/Stereo.wav", wav(2, AudioClip::kSampleRate, ramp));
+    EXPECT_EQ(Assets::Require<AudioClip>("Stereo")->Samples().size(), ramp.size() / 2);
+}
+
 TEST_F(AudioSourceTest, ADamagedClipIsAnError) {
     AddAsset("sounds/Broken.wav", "RIFF and nothing else");
     EXPECT_THROW(Assets::Load<AudioClip>("Broken"), ContentError);
