@@ -1,10 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,37 @@ constexpr std::chrono::milliseconds kShortestRepeat{70};
 AudioDevice* openDevice = nullptr;
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(volume * SDL_MIX_MAXVOLUME));
+}
+
+// What the loudspeaker's thread reads. It adds up the channels that play, each at its volume.
+struct Voice {
+    const int16_t* samples = nullptr;
+    size_t length = 0;
+    size_t next = 0;
+    bool loops = false;
+    bool playing = false;
+    int volume = SDL_MIX_MAXVOLUME;
+};
+
+std::array<Voice, kChannels> voices;
+
+void Mix(void*, Uint8* stream, int bytes) {
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    const size_t wanted = static_cast<size_t>(bytes) / sizeof(int16_t);
+    for (Voice& voice : voices) {
+        for (size_t done = 0; voice.playing && done < wanted;) {
+            const size_t count = std::min(wanted - done, voice.length - voice.next);
+            SDL_MixAudioFormat(stream + done * sizeof(int16_t),
+                               reinterpret_cast<const Uint8*>(voice.samples + voice.next), AUDIO_S16SYS,
+                               static_cast<Uint32>(count * sizeof(int16_t)), voice.volume);
+            done += count;
+            voice.next += count;
+            if (voice.next < voice.length) continue;
+            voice.next = 0;
+            voice.playing = voice.loops && voice.length > 0;
+        }
+    }
 }
 
 }  // namespace
@@ -28,11 +59,15 @@ int MixerVolume(float volume) {
 struct AudioDevice::Channel {
     int number = 0;
     const AudioSource* source = nullptr;
-    std::shared_ptr<const AudioClip> clip;  // Keeps the samples that `chunk` points at.
-    Mix_Chunk chunk{};
+    std::shared_ptr<const AudioClip> clip;  // Keeps the samples that its voice reads.
     std::chrono::steady_clock::time_point started;
 
-    bool IsBusy() const { return Mix_Playing(number) != 0; }
+    bool IsBusy() const {
+        SDL_LockAudioDevice(openDevice->device_);
+        const bool playing = voices[number].playing;
+        SDL_UnlockAudioDevice(openDevice->device_);
+        return playing;
+    }
 };
 
 AudioDevice::AudioDevice() {
@@ -41,20 +76,30 @@ AudioDevice::AudioDevice() {
         return;
     }
     // No change of format is allowed, so the mixer reads the clips' samples as they are.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferSamples;
+    wanted.callback = Mix;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    channels_.resize(Mix_AllocateChannels(kChannels));
+    voices = {};
+    channels_.resize(kChannels);
     for (int number = 0; Channel & channel : channels_) channel.number = number++;
     openDevice = this;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioDevice::~AudioDevice() {
     if (openDevice != this) return;
+    SDL_CloseAudioDevice(device_);
     openDevice = nullptr;
-    Mix_CloseAudio();
+    voices = {};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -71,26 +116,28 @@ void AudioDevice::Play(const AudioSource& source, std::shared_ptr<const AudioCli
     if (channel == channels_.end()) return;
 
     const std::vector<int16_t>& samples = clip->Samples();
-    channel->chunk.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
-    channel->chunk.alen = static_cast<Uint32>(samples.size() * sizeof(int16_t));
-    channel->chunk.volume = MIX_MAX_VOLUME;
+    SDL_LockAudioDevice(device_);
+    voices[channel->number] = {samples.data(), samples.size(), 0, loops, true, MixerVolume(volume)};
+    SDL_UnlockAudioDevice(device_);
     channel->source = &source;
     channel->clip = std::move(clip);
     channel->started = now;
-    Mix_Volume(channel->number, MixerVolume(volume));
-    Mix_PlayChannel(channel->number, &channel->chunk, loops ? -1 : 0);
 }
 
 void AudioDevice::SetVolume(const AudioSource& source, float volume) {
+    SDL_LockAudioDevice(device_);
     for (const Channel& channel : channels_) {
-        if (channel.source == &source) Mix_Volume(channel.number, MixerVolume(volume));
+        if (channel.source == &source) voices[channel.number].volume = MixerVolume(volume);
     }
+    SDL_UnlockAudioDevice(device_);
 }
 
 void AudioDevice::Stop(const AudioSource& source) {
     for (Channel& channel : channels_) {
         if (channel.source != &source) continue;
-        Mix_HaltChannel(channel.number);
+        SDL_LockAudioDevice(device_);
+        voices[channel.number].playing = false;
+        SDL_UnlockAudioDevice(device_);
         channel.source = nullptr;
         channel.clip.reset();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
     bool IsCrowded(const AudioClip& clip, std::chrono::steady_clock::time_point now) const;
 
     std::vector<Channel> channels_;
+    std::uint32_t device_ = 0;
 };
 
 }  // namespace twofold
