@@ -11,6 +11,7 @@ class Painter;
 class Drawable : public Component {
 public:
     virtual void Draw(Painter& painter, const Affine& worldToScreen) = 0;
+    Role DrawingRole() const override { return Role::Drawable; }
 
 protected:
     // From the node's own units to the screen.

@@ -48,6 +48,17 @@ void Renderer::Draw(bool again) {
     const Camera* camera = Camera::Main();
     surface_->Clear(camera ? ToPixel(camera->Background()) : Pixel{});
     painter_->Begin(Screen::Size(), again);
+    // The second drawing of a frame meets the same things as the first.
+    if (!again) {
+        world_.clear();
+        if (camera) {
+            for (const Node* root : Scenes::Roots()) Gather(*root, nullptr);
+            std::ranges::sort(world_, {}, [](const Sorted& entry) {
+                return std::tuple(entry.leader->Layer(), entry.leader->SortingOrder(), entry.treeIndex);
+            });
+        }
+        CollectDrawables(interface_);
+    }
     if (camera) DrawWorld(*camera);
     DrawCanvases();
 }
@@ -69,8 +80,9 @@ void Renderer::Gather(const Node& node, const WorldDrawable* group) {
         return;
     const std::size_t first = world_.size();
     for (const auto& component : node.Components()) {
-        auto* drawable = dynamic_cast<WorldDrawable*>(component.get());
-        if (!drawable || !drawable->IsEnabled() || drawable->IsDestroyed()) continue;
+        if (component->DrawingRole() != Component::Role::WorldDrawable) continue;
+        auto* drawable = static_cast<WorldDrawable*>(component.get());
+        if (!drawable->IsEnabled() || drawable->IsDestroyed()) continue;
         if (!group && drawable->SortsDescendants()) group = drawable;
         world_.push_back({drawable, drawable, world_.size()});
     }
@@ -81,19 +93,12 @@ void Renderer::Gather(const Node& node, const WorldDrawable* group) {
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
-    world_.clear();
-    for (const Node* root : Scenes::Roots()) Gather(*root, nullptr);
-    std::ranges::sort(world_, {}, [](const Sorted& entry) {
-        return std::tuple(entry.leader->Layer(), entry.leader->SortingOrder(), entry.treeIndex);
-    });
-
     const Affine view = camera.ViewTransform();
     painter_->SetSpace(camera.PixelsPerUnit(), /*snap=*/false);
     for (const Sorted& entry : world_) Guarded([&] { entry.drawable->Draw(*painter_, view); });
 }
 
 void Renderer::DrawCanvases() {
-    CollectDrawables(interface_);
     const Canvas* canvas = nullptr;
     Affine view;
     for (const PlacedGraphic& entry : interface_) {

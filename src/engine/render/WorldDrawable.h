@@ -12,6 +12,7 @@ enum class SortingLayer { Ground, Default, Character, Effect };
 class WorldDrawable : public Drawable {
 public:
     void Bind(Binder& bind) override;
+    Role DrawingRole() const override { return Role::WorldDrawable; }
 
     SortingLayer Layer() const { return layer_; }
     void SetLayer(SortingLayer layer) { layer_ = layer; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/async/Routine.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
@@ -15,6 +17,10 @@ class Component : public Object {
 public:
     // Declares the fields, events and actions that templates may name.
     virtual void Bind(Binder&) {}
+
+    // What the renderer looks for on every node of every frame, told without the cost of a dynamic_cast.
+    enum class Role : std::uint8_t { None, Drawable, WorldDrawable, Graphic, GraphicModifier };
+    virtual Role DrawingRole() const { return Role::None; }
 
     Node* GetNode() const { return node_; }
     // The component of that type on the same node, or null.

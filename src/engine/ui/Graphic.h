@@ -11,6 +11,7 @@ namespace twofold {
 class Graphic : public Drawable, public Fadeable {
 public:
     void Bind(Binder& bind) override;
+    Role DrawingRole() const override { return Role::Graphic; }
 
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }

@@ -13,10 +13,20 @@ void Visit(const Node& node, GraphicContext context, std::vector<PlacedGraphic>&
     const std::size_t first = out.size();
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled() || component->IsDestroyed()) continue;
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
-            out.push_back({{}, drawable, dynamic_cast<Graphic*>(drawable), out.size()});
-        } else if (const auto* modifier = dynamic_cast<const GraphicModifier*>(component.get())) {
-            modifier->Modify(context);
+        switch (component->DrawingRole()) {
+            case Component::Role::None: break;
+            case Component::Role::Graphic: {
+                auto* graphic = static_cast<Graphic*>(component.get());
+                out.push_back({{}, graphic, graphic, out.size()});
+                break;
+            }
+            case Component::Role::Drawable:
+            case Component::Role::WorldDrawable:
+                out.push_back({{}, static_cast<Drawable*>(component.get()), nullptr, out.size()});
+                break;
+            case Component::Role::GraphicModifier:
+                static_cast<const GraphicModifier*>(component.get())->Modify(context);
+                break;
         }
     }
     for (std::size_t i = first; i < out.size(); ++i) static_cast<GraphicContext&>(out[i]) = context;

@@ -24,6 +24,7 @@ struct GraphicContext {
 class GraphicModifier : public Component {
 public:
     virtual void Modify(GraphicContext& context) const = 0;
+    Role DrawingRole() const override { return Role::GraphicModifier; }
 };
 
 // One thing that a canvas shows. Its pointers are good until the end of the frame.
