@@ -24,7 +24,7 @@ constexpr float kGlyphStepsPerPixel = 8;
 constexpr float kLargestGlyph = 1000;
 // Smaller pictures are made quickly enough when they are first drawn, side by side with the others of that frame.
 constexpr int kLeastPixelsAhead = 128 * 128;
-constexpr std::size_t kMostBytesAhead = 32 << 20;
+constexpr std::size_t kMostBytesAhead = 16 << 20;
 
 std::uint64_t GlyphSteps(float pixels) {
     return static_cast<std::uint64_t>(std::clamp(pixels, 0.0f, kLargestGlyph) * kGlyphStepsPerPixel + 0.5f);
@@ -131,7 +131,13 @@ bool TexturePage::MakeDeferred() {
 void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool grey) {
     if (width * height < kLeastPixelsAhead) return;
     const std::uint64_t key = SpriteKey(sprite, width, height, grey);
-    if (sprites_.contains(key) || lookedAhead_.contains(key)) return;
+    if (sprites_.contains(key)) return;
+    // Kept while it is still on its way.
+    if (const auto waiting = ahead_.find(key); waiting != ahead_.end()) {
+        waiting->second.lastFrame = frame_;
+        return;
+    }
+    if (lookedAhead_.contains(key)) return;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
     if (aheadBytes_ + bytes > kMostBytesAhead) return;
     // The job keeps the sprite alive, and the promise the picture, whatever becomes of the page.

@@ -109,7 +109,7 @@ private:
     };
     // Shared with the cores that make them, which may finish after the page has gone.
     std::unordered_map<std::uint64_t, Ahead> ahead_;
-    // Each is made ahead only once, lest one that stays out of sight be made again and again.
+    // Each is made ahead only once, lest one that comes and goes out of sight be made again and again.
     std::unordered_set<std::uint64_t> lookedAhead_;
     std::size_t aheadBytes_ = 0;
     std::int64_t frame_ = 0;
