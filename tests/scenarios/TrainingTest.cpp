@@ -106,22 +106,34 @@ TEST_F(TrainingTest, AnAbsenceShortensTheWaitAndEarnsOnePointAtMost) {
     }
 }
 
+// Also an absence long enough for an offline reward, whose offer a kill leaves open: its seconds were counted by the
+// run that offered it, while the wait ran on.
 TEST_F(TrainingTest, AKilledGameDoesNotCountTheSameAbsenceAgain) {
-    LaunchPastTutorials();
-    Player().SetSkillPoints(0);
-    Game().SetRecoverTime(400);
-    Quit();
-    Open();
-    game->MoveClock(500);
-    LaunchPastTutorials();
-    for (int kills = 0; kills < 2; ++kills) {
-        const std::int64_t now = SUtility::Stamp_NowDateTime();
+    for (const int away : {500, 7200}) {
+        SCOPED_TRACE(away);
+        LaunchPastTutorials();
+        Player().SetSkillPoints(0);
+        Game().SetRecoverTime(400);
+        Quit();
+        Open();
+        game->MoveClock(away);
+        // The offline reward, where there is one, stays on offer.
+        Launch();
+        for (int kills = 0; kills < 2; ++kills) {
+            game->Wait(60);
+            const float wait = Game().RecoverTime();
+            const std::int64_t now = SUtility::Stamp_NowDateTime();
+            Kill();
+            Open();
+            game->MoveClock(now - SUtility::Stamp_NowDateTime());
+            Launch();
+            game->Wait(2);
+            EXPECT_EQ(IsShown("OffLineRewardDialog(Clone)"), away > 600);
+            EXPECT_EQ(Player().SkillPoints(), 1);
+            EXPECT_NEAR(Game().RecoverTime(), wait, 10);
+        }
         Kill();
         Open();
-        game->MoveClock(now - SUtility::Stamp_NowDateTime());
-        LaunchPastTutorials();
-        EXPECT_EQ(Player().SkillPoints(), 1);
-        EXPECT_GT(Game().RecoverTime(), 550);
     }
 }
 

@@ -191,9 +191,13 @@ std::int64_t PlayerModule::SavedLastSeen() {
 
 // A clock put back takes nothing from an offer that is still open.
 std::int64_t PlayerModule::GetOfflineTime() const {
+    return std::min<std::int64_t>(carriedAway_ + SecondsSinceOfflineTime(), OFFLINE_LIMIT_TIME);
+}
+
+std::int64_t PlayerModule::SecondsSinceOfflineTime() const {
     const std::int64_t since =
         offlineTime_ > 0 ? std::max<std::int64_t>(SUtility::Stamp_NowDateTime() - offlineTime_, 0) : 0;
-    return std::min<std::int64_t>(carriedAway_ + since, OFFLINE_LIMIT_TIME);
+    return std::min<std::int64_t>(since, OFFLINE_LIMIT_TIME);
 }
 
 double PlayerModule::GetOfflineReward(std::int64_t hookTime, const std::function<void(double)>& onDone) {

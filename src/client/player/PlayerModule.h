@@ -105,6 +105,9 @@ public:
     static std::int64_t SavedLastSeen();
     // Seconds since then, within the limit, together with those of an offer that the last run left open.
     std::int64_t GetOfflineTime() const;
+    // Seconds since OfflineTime alone, within the limit. The seconds of an offer left open were spent away before the
+    // last run, which may already have counted them for its own purposes, such as the wait for a skill point.
+    std::int64_t SecondsSinceOfflineTime() const;
 
     // An offline reward on offer is kept from the start until the player takes it or turns it down, so that a game
     // killed or quit meanwhile offers it again at its next start, with the time away since. Taking it (SetOfflineTime)

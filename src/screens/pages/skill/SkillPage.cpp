@@ -35,7 +35,9 @@ std::int64_t TakeUncountedSecondsAway() {
     const std::int64_t now = SUtility::Stamp_NowDateTime();
     const std::int64_t countedUpTo = PlayerPrefsAES::GetLong(PlayerKeys::kRecoverStamp, 0);
     PlayerPrefsAES::SetLong(PlayerKeys::kRecoverStamp, now);
-    const std::int64_t away = Client::Ins()->Player->GetOfflineTime();
+    // Not the seconds of an offline offer left open: the run that kept it may have counted them already, and its
+    // timer ran on after them.
+    const std::int64_t away = Client::Ins()->Player->SecondsSinceOfflineTime();
     // A stamp in the future is from before the clock was put back, and says nothing.
     return countedUpTo > now ? away : now - std::max(countedUpTo, now - away);
 }
