@@ -160,6 +160,8 @@ void Client::InitModules(std::function<void()> cb) {
 }
 
 void Client::FinishInit(const std::function<void()>& cb) {
+    // Every module has copied what it needs out of the tables, so the document's tree goes before the board is built.
+    db_.reset();
     for (const auto& module : modList_) module->Ready();
     Log::Info("客户端初始化结束");
     if (cb) cb();
