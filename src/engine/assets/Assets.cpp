@@ -25,13 +25,18 @@ std::string AssetKind::FileOf(std::string_view path) const {
     return fmt::format("{}/{}{}", folder, path, extension);
 }
 
-std::shared_ptr<const void> Assets::Load(const AssetKind& kind, std::string_view path, Parser parse) {
+std::shared_ptr<const void> Assets::Load(const AssetKind& kind, std::string_view path, Parser parse, Opener open) {
     Cache& cache = caches[&kind];
     if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
 
     std::string file = kind.FileOf(path);
-    auto bytes = ReadFile(file);
-    auto asset = bytes ? parse({std::string(path), std::move(file), std::move(*bytes)}) : nullptr;
+    std::shared_ptr<const void> asset;
+    if (!open) {
+        auto bytes = ReadFile(file);
+        if (bytes) asset = parse({std::string(path), std::move(file), std::move(*bytes)});
+    } else if (const auto location = Locate(file)) {
+        asset = open({std::string(path), std::move(file), {}}, *location);
+    }
     cache.emplace(path, asset);
     return asset;
 }

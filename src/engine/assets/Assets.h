@@ -29,13 +29,21 @@ struct AssetFile {
 // The built-in assets, read on first use and kept. A type of asset `T` has
 //     static constexpr AssetKind kKind;
 //     static std::shared_ptr<const T> Parse(const AssetFile&);   // throws ContentError
+// and may have, to read no more of a file on disk than it needs (music, which plays as it is read),
+//     static std::shared_ptr<const T> Open(const AssetFile&, const std::string& location);   // no bytes given
 class Assets {
 public:
     // Null when there is no such file; throws `ContentError` when it is faulty.
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path) {
         const Parser parse = [](const AssetFile& file) -> std::shared_ptr<const void> { return T::Parse(file); };
-        return std::static_pointer_cast<const T>(Load(T::kKind, path, parse));
+        Opener open = nullptr;
+        if constexpr (requires(const AssetFile& file, const std::string& location) { T::Open(file, location); }) {
+            open = [](const AssetFile& file, const std::string& location) -> std::shared_ptr<const void> {
+                return T::Open(file, location);
+            };
+        }
+        return std::static_pointer_cast<const T>(Load(T::kKind, path, parse, open));
     }
     // Throws `ContentError` also when there is no such file.
     template <class T>
@@ -65,8 +73,9 @@ public:
 
 private:
     using Parser = std::shared_ptr<const void> (*)(const AssetFile&);
+    using Opener = std::shared_ptr<const void> (*)(const AssetFile&, const std::string&);
 
-    static std::shared_ptr<const void> Load(const AssetKind& kind, std::string_view path, Parser parse);
+    static std::shared_ptr<const void> Load(const AssetKind& kind, std::string_view path, Parser parse, Opener open);
     [[noreturn]] static void ThrowMissing(const std::string& file);
 };
 

@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+
+#include "engine/storage/Files.h"
 
 namespace twofold {
 
@@ -17,23 +21,32 @@ std::uint32_t Word(std::string_view bytes, size_t at) {
     return word;
 }
 
-// The samples of a file that is already in the mixer's format, as the game's own sounds are; none for any other.
-std::optional<std::vector<int16_t>> SamplesAsTheyAre(std::string_view bytes) {
-    constexpr size_t kHeader = 12, kChunkHeader = 8, kFormatLength = 16;
+constexpr size_t kHeader = 12, kChunkHeader = 8;
+
+// Where the samples of a file lie that is already in the mixer's format, as the game's own sounds are: their first
+// byte and their count. Only the `head` of a file of `size` bytes is at hand; none when the samples are not found in
+// it or the file is in any other format.
+struct Lie {
+    size_t offset = 0;
+    size_t length = 0;
+};
+std::optional<Lie> SamplesAsTheyLie(std::string_view head, size_t size) {
+    constexpr size_t kFormatLength = 16;
     constexpr std::string_view kFormat("\x01\x00\x01\x00\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 16);
-    if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    if (head.size() < kHeader || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE") return std::nullopt;
     bool inFormat = false;
-    for (size_t at = kHeader; at + kChunkHeader <= bytes.size();) {
-        const std::string_view name = bytes.substr(at, 4);
-        const size_t length = Word(bytes, at + 4);
+    for (size_t at = kHeader; at + kChunkHeader <= head.size();) {
+        const std::string_view name = head.substr(at, 4);
+        const size_t length = Word(head, at + 4);
         const size_t body = at + kChunkHeader;
-        if (length > bytes.size() - body) return std::nullopt;
-        if (name == "fmt ") inFormat = length == kFormatLength && bytes.substr(body, length) == kFormat;
+        if (length > size - body) return std::nullopt;
         if (name == "data") {
             if (!inFormat) return std::nullopt;
-            std::vector<int16_t> samples(length / sizeof(int16_t));
-            std::memcpy(samples.data(), bytes.data() + body, samples.size() * sizeof(int16_t));
-            return samples;
+            return Lie{body, length / sizeof(int16_t)};
+        }
+        if (name == "fmt ") {
+            if (body + length > head.size()) return std::nullopt;
+            inFormat = length == kFormatLength && head.substr(body, length) == kFormat;
         }
         at = body + length + length % 2;
     }
@@ -44,7 +57,11 @@ std::optional<std::vector<int16_t>> SamplesAsTheyAre(std::string_view bytes) {
 
 AudioClipPtr AudioClip::Parse(const AssetFile& file) {
     static_assert(std::endian::native == std::endian::little, "the samples are read as they lie in the file");
-    if (auto samples = SamplesAsTheyAre(file.bytes)) return std::make_shared<AudioClip>(std::move(*samples));
+    if (const auto lie = SamplesAsTheyLie(file.bytes, file.bytes.size())) {
+        std::vector<int16_t> samples(lie->length);
+        std::memcpy(samples.data(), file.bytes.data() + lie->offset, samples.size() * sizeof(int16_t));
+        return std::make_shared<AudioClip>(std::move(samples));
+    }
 
     const auto fault = [&] {
         return ContentError(file.file, 0, std::string("not a playable sound: ") + SDL_GetError());
@@ -69,6 +86,27 @@ AudioClipPtr AudioClip::Parse(const AssetFile& file) {
     if (SDL_ConvertAudio(&conversion) < 0) throw fault();
     samples.resize(conversion.len_cvt / sizeof(int16_t));
     return std::make_shared<AudioClip>(std::move(samples));
+}
+
+AudioClipPtr AudioClip::Open(const AssetFile& file, const std::string& location) {
+    // Enough for the chunks that come before the samples in any file that the game makes.
+    constexpr size_t kHead = 4096;
+    std::string head(kHead, '\0');
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(location, unknown);
+    if (const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(location.c_str(), "rbe"),
+                                                                        std::fclose);
+        !unknown && opened) {
+        head.resize(std::fread(head.data(), 1, kHead, opened.get()));
+        if (const auto lie = SamplesAsTheyLie(head, size); lie && lie->length >= kStaysInFileFrom) {
+            return std::make_shared<AudioClip>(location, lie->offset, lie->length);
+        }
+    }
+    AssetFile whole{file.path, file.file, {}};
+    auto bytes = Files::TryRead(location);
+    if (!bytes) throw ContentError(file.file, 0, "cannot be read");
+    whole.bytes = std::move(*bytes);
+    return Parse(whole);
 }
 
 }  // namespace twofold

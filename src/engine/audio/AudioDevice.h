@@ -1,17 +1,22 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace twofold {
 
 class AudioClip;
 class AudioSource;
+class AudioStream;
 
 // The loudspeaker and its mixer channels, open for as long as this object lives. The program's entry point owns it;
-// without one (a tool, a test, a machine with no sound card) audio sources are silent.
+// without one (a tool, a test, a machine with no sound card) audio sources are silent. A thread of its own reads
+// the clips that stay in their files a little ahead of the loudspeaker.
 class AudioDevice {
 public:
     AudioDevice();
@@ -33,9 +38,19 @@ private:
     struct Channel;
 
     bool IsCrowded(const AudioClip& clip, std::chrono::steady_clock::time_point now) const;
+    // Stops reading `old` and starts reading `stream`; either may be null.
+    void Feed(const std::shared_ptr<AudioStream>& old, std::shared_ptr<AudioStream> stream);
+    // The reading thread.
+    void ReadAhead();
 
     std::vector<Channel> channels_;
     std::uint32_t device_ = 0;
+
+    std::mutex streamsGuard_;
+    std::condition_variable streamsChanged_;
+    std::vector<std::shared_ptr<AudioStream>> streams_;
+    bool closing_ = false;
+    std::thread feeder_;
 };
 
 }  // namespace twofold
