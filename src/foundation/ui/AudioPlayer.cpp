@@ -29,7 +29,7 @@ AudioSource* AudioPlayer::Source() const {
 }
 
 void AudioPlayer::Play(const std::string& path) {
-    // A silent player would play nothing of it, and a piece of music takes milliseconds to read.
+    // A silent player would play nothing of it, so it is not even loaded.
     if (vol_ <= 0) return;
     Play(UResources::Load<AudioClip>(path));
 }
