@@ -7,7 +7,13 @@
 namespace twofold {
 namespace {
 
+// Only when it moved: placing a node again would move every bar and number under it anew, each frame.
 void Cover(Node& node, const Rect& world) {
+    constexpr float kPixel = 0.5f;
+    const Rect now = node.WorldRect();
+    if (glm::all(glm::lessThan(glm::abs(now.min - world.min), Vec2(kPixel))) &&
+        glm::all(glm::lessThan(glm::abs(now.max - world.max), Vec2(kPixel))))
+        return;
     node.SetPlacement({});
     node.SetSize(world.Size());
     node.SetPosition(world.Center());
