@@ -4,6 +4,7 @@
 #include "client/skill/SkillModule.h"
 #include "client/tasks/TaskModule.h"
 #include "client/transfer/TransferInfo.h"
+#include "client/transfer/TransferModule.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/ModTip.h"
@@ -336,6 +337,10 @@ TEST_P(TrainingLooksTest, NoTextSpills) {
         Tap("TransferDialog(Clone)/Content/Tabs/" + tab);
         visit("Path1/Add", "transfer-" + tab);
     }
+    // The second path waits for the first to be full, and says so over the dialog's foot, clear of its title.
+    visit("Path2/Add", "transfer-toast");
+    const auto titleOf = [](int path) { return Client::Ins()->Transfer->GetTitleByType(ProfessionType::Knight, path); };
+    EXPECT_EQ(Toast(), T("AFTER_FULL_LEVEL_CAN_UPGRADE", titleOf(1), titleOf(2)));
     visit("Content/Rule", "transfer-rules");
 }
 
