@@ -26,7 +26,6 @@ using ::testing::ElementsAre;
 class BoardTest : public BoardScenario {
 protected:
     static constexpr double kLookInterval = 0.25;
-    static constexpr int kMostOutside = 50;
 
     static auto DiamondsInFlight() {
         return std::ranges::count(ModTip::Ins()->GetNode()->Children(), "Eff_Diamond(Clone)", &Node::Name);
@@ -90,9 +89,8 @@ TEST_P(BoardEachLanguage, TheFightStaysInTheOpenPartOfTheMap) {
     watch(40);
     Inspect("fight-no-page");
     ASSERT_GT(seen, 500);
-    // Only a wave that has just appeared ahead of a long team stands beyond it, until the camera has turned to it.
-    EXPECT_LE(outside.size(), seen / kMostOutside)
-        << fmt::format("{} of {}: {}", outside.size(), seen, fmt::join(outside, ", "));
+    // Also a wave that appears ahead of a long team.
+    EXPECT_TRUE(outside.empty()) << fmt::format("{} of {}: {}", outside.size(), seen, fmt::join(outside, ", "));
 }
 
 TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {

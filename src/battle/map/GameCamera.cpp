@@ -1,6 +1,7 @@
 #include "battle/map/GameCamera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "battle/BoardPort.h"
@@ -10,12 +11,40 @@
 #include "battle/map/MapManager.h"
 #include "battle/map/MapTile.h"
 #include "battle/modes/GameInfoBase.h"
+#include "engine/core/Clock.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/scene/Binder.h"
 
 namespace twofold {
+namespace {
+
+// A wave appears on its spawn cell and the cells round it.
+constexpr float kWaveSpread = 1;
+// What the frame keeps clear round the fighters' feet, for their figures and bars.
+constexpr Vec2 kFigureRoom{1.2f, 1.6f};
+// How far the camera draws back to hold a fight that the open part of the map cannot, and how fast.
+constexpr float kMostZoom = 1.35f;
+constexpr float kZoomOutSeconds = 0.3f;
+constexpr float kZoomInSeconds = 1.2f;
+
+// Stretches the frame toward the cells where a wave is about to appear, as far as `room` holds the team too.
+Rect LeadToward(const Rect& fight, Vec2 wave, Vec2 room) {
+    const Rect block = Rect::Around(wave, Vec2(2 * kWaveSpread));
+    Rect lead{glm::min(fight.min, block.min), glm::max(fight.max, block.max)};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (lead.max[axis] - lead.min[axis] <= room[axis]) continue;
+        if (block.Center()[axis] > fight.Center()[axis]) {
+            lead.max[axis] = std::max(fight.max[axis], lead.min[axis] + room[axis]);
+        } else {
+            lead.min[axis] = std::min(fight.min[axis], lead.max[axis] - room[axis]);
+        }
+    }
+    return lead;
+}
+
+}  // namespace
 
 TWOFOLD_COMPONENT(GameCamera);
 
@@ -23,6 +52,7 @@ void GameCamera::Bind(Binder& bind) {
     bind.Field("follow", follow_);
     bind.Field("focus", focus_);
     bind.Required("reach", reach_);
+    bind.Field("leadFrom", leadFrom_);
     bind.Field("marchShift", marchShift_);
     bind.Field("noPageShift", noPageShift_);
 }
@@ -54,6 +84,7 @@ void GameCamera::Follow(Character& leader, const CameraArea& area) {
     SetCameraArea({outline.min * area.scale + area.position, outline.max * area.scale + area.position});
     leader_ = &leader;
     Frame();
+    SetZoom(zoomGoal_);
     follow_->SetTarget(focus_);
     follow_->JumpToTarget();
 }
@@ -67,6 +98,13 @@ void GameCamera::OnUpdate() {
         leader_ = *next;
     }
     Frame();
+    const float seconds = zoomGoal_ > zoom_ ? kZoomOutSeconds : kZoomInSeconds;
+    SetZoom(zoom_ + (zoomGoal_ - zoom_) * (1 - std::exp(-Clock::Delta() / seconds)));
+}
+
+void GameCamera::SetZoom(float zoom) {
+    zoom_ = zoom;
+    camera_->SetZoom(zoom);
 }
 
 void GameCamera::Frame() {
@@ -79,10 +117,21 @@ void GameCamera::Frame() {
         fight = {glm::min(fight.min, spot), glm::max(fight.max, spot)};
         isFoeNear |= fighter->MyTeam != leader_->MyTeam;
     }
-    Vec2 focus = fight.Center();
-    if (!isFoeNear) focus += marchShift_;
     const BoardPort& board = *BoardPort::Ins();
-    if (const auto field = board.OpenField()) {
+    const auto field = board.OpenField();
+    const auto wave = GameManager::GameInfo->WaveAhead();
+    // Nearing a wave, the frame takes in where it will appear, so that it does not appear beyond the open part of the
+    // map, under the buttons round it.
+    const bool isLeading =
+        !isFoeNear && wave && Length(Vec2(*wave) - glm::clamp(Vec2(*wave), fight.min, fight.max)) <= leadFrom_;
+    // The open part of the map as it is seen without drawing back.
+    const Vec2 open = field ? field->Size() / camera_->PixelsPerUnit() / zoom_ : camera_->View();
+    if (isLeading) fight = LeadToward(fight, Vec2(*wave), glm::max(open * kMostZoom - kFigureRoom, fight.Size()));
+    const Vec2 needed = (fight.Size() + kFigureRoom) / open;
+    zoomGoal_ = std::clamp(std::max(needed.x, needed.y), 1.0f, kMostZoom);
+    Vec2 focus = fight.Center();
+    if (!isFoeNear && !isLeading) focus += marchShift_;
+    if (field) {
         // The camera shows the followed point at its focus; the middle of the fight belongs in that of the field.
         const Vec2 fieldMiddle = (field->Center() - Screen::Size() * 0.5f) / camera_->PixelsPerUnit();
         focus += camera_->Focus() - fieldMiddle;

@@ -29,6 +29,7 @@ private:
     void OnUpdate() override;
     void OnMapChanged();
     void Frame();
+    void SetZoom(float zoom);
 
     Ref<Camera> camera_;
     Ref<FollowCamera> follow_;
@@ -36,12 +37,18 @@ private:
     Ref<Node> focus_;
     // Fighters further than this from the leader are left out of the frame.
     float reach_ = 0;
+    // How near the fight comes to the next wave's spawn before the frame turns to it.
+    float leadFrom_ = 0;
     // Where it looks, from the middle of the fight: ahead while no foe is near, and, where the screens tell no open
     // part of the map, up while no page is open.
     Vec2 marchShift_{};
     Vec2 noPageShift_{};
     Ref<Character> leader_;
     bool isHeld_ = false;
+    // The camera's own view, and how far it is drawn back from that now and where it is going, to hold the whole fight
+    // in the open part of the map.
+    float zoom_ = 1;
+    float zoomGoal_ = 1;
 };
 
 }  // namespace twofold

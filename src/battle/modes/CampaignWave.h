@@ -20,6 +20,8 @@ public:
     void MarchTo(Cell spawn);
     void Update();
     static void PayForKill(const Character& enemy);
+    // The spawn of the march under way.
+    const std::optional<Cell>& Ahead() const { return spawn_; }
 
 private:
     bool CanSpawnEnemy() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // Whether a hero who reaches the end marker now ends the map.
     virtual bool CanEndMap() const { return false; }
     virtual void OnMapEnd() {}
+    // Where the next wave will appear, while the heroes march to it.
+    virtual std::optional<Cell> WaveAhead() const { return std::nullopt; }
     virtual void OnGameStart() {}
     virtual void OnGameEnd(bool isWin, bool isTimeUp);
     // Returns every fighter to the pool.

@@ -12,6 +12,7 @@ public:
     void Init() override;
     void OnMapChanged(MapTile& nowMap) override;
     void OnGameExit() override;
+    std::optional<Cell> WaveAhead() const override { return wave_.Ahead(); }
     void InitEnemies() override;
     void OnEnemyDied(Character& c) override;
     void OnUpdate() override;

@@ -22,6 +22,7 @@ public:
     void OnMapChanged(MapTile& nowMap) override;
     bool CanEndMap() const override;
     void OnMapEnd() override;
+    std::optional<Cell> WaveAhead() const override { return wave_.Ahead(); }
     void OnGameExit() override;
     void InitHeros() override;
     void InitEnemies() override;

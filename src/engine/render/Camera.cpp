@@ -35,6 +35,10 @@ void Camera::OnDisable() {
 
 // The scale and the origin are whole pixels, so that a map's tiles stay sharp and do not shimmer as it scrolls.
 float Camera::PixelsPerUnit() const {
+    return std::max(1.0f, std::floor(Screen::ScaleToFit(view_ * zoom_)));
+}
+
+float Camera::PicturePixelsPerUnit() const {
     return std::max(1.0f, std::floor(Screen::ScaleToFit(view_)));
 }
 

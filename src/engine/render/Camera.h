@@ -17,6 +17,10 @@ public:
     // The width and height in world units that fit on every screen.
     Vec2 View() const { return view_; }
     void SetView(Vec2 view) { view_ = view; }
+    // Draws back to show `zoom` times the view. The world's pictures are still made for the view itself, so that a
+    // passing draw-back scales them on the GPU rather than making every tile anew at each step.
+    float Zoom() const { return zoom_; }
+    void SetZoom(float zoom) { zoom_ = zoom; }
     // Where the node's position appears, in world units from the middle of the screen.
     Vec2 Focus() const { return focus_; }
     void SetFocus(Vec2 focus) { focus_ = focus; }
@@ -24,6 +28,8 @@ public:
     void SetBackground(const Color& color) { background_ = color; }
 
     float PixelsPerUnit() const;
+    // What the world's pictures are made for: the pixels a unit has without drawing back.
+    float PicturePixelsPerUnit() const;
     Affine ViewTransform() const;
     Vec2 WorldToScreen(Vec2 point) const { return ViewTransform().Apply(point); }
     Vec2 ScreenToWorld(Vec2 point) const { return ViewTransform().Inverse().Apply(point); }
@@ -36,6 +42,7 @@ private:
 
     Vec2 view_{9, 16};
     Vec2 focus_{0, 0};
+    float zoom_ = 1;
     Color background_{0, 0, 0, 1};
 };
 

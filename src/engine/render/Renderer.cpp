@@ -94,7 +94,7 @@ void Renderer::Gather(const Node& node, const WorldDrawable* group) {
 
 void Renderer::DrawWorld(const Camera& camera) {
     const Affine view = camera.ViewTransform();
-    painter_->SetSpace(camera.PixelsPerUnit(), /*snap=*/false);
+    painter_->SetSpace(camera.PicturePixelsPerUnit(), /*snap=*/false);
     for (const Sorted& entry : world_) Guarded([&] { entry.drawable->Draw(*painter_, view); });
 }
 

@@ -134,6 +134,26 @@ TEST_F(RendererTest, TilesJoinWithoutSeamsBetweenPixels) {
     }
 }
 
+TEST_F(RendererTest, ACameraThatDrawsBackScalesTheWorldsPicturesWithoutMakingThemAnew) {
+    std::string tiles;
+    for (int i = 0; i < 64; ++i)
+        tiles += fmt::format(R"(<sprite pos="{} {}" sprite="test/White"/>)", i % 8 - 4, i / 8 - 4);
+    World(tiles);
+    renderer.Prepare();
+    const int before = renderer.PicturesDrawn();
+    for (float zoom = 1; zoom <= 1.35f; zoom += 0.01f) {
+        Camera::Main()->SetZoom(zoom);
+        renderer.Prepare();
+    }
+    EXPECT_EQ(renderer.PicturesDrawn(), before);
+    // 20 pixels to the cell become 14, and the tiles still join.
+    EXPECT_EQ(Camera::Main()->PixelsPerUnit(), 14);
+    Shoot();
+    for (int y = -40; y < 40; ++y) {
+        for (int x = -40; x < 40; ++x) ASSERT_GE(At(x, y).r, 254) << x << " " << y;
+    }
+}
+
 TEST_F(RendererTest, TweensAndHiddenThingsMakeFewPictures) {
     Node* canvas = Interface(R"(<image name="Scaled" size="50 50" sprite="test/White"><text text="A"/></image>
         <image name="Resized" size="50 50" sprite="test/White"/><text pos="900 0" text="Far off the screen"/>)");
