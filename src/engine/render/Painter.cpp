@@ -149,9 +149,11 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& area, std::span<const V
 
     Rect uv{page_.WhiteTexel(), page_.WhiteTexel()};
     bool pixelForPixel = false;
+    int pending = -1;
     if (sprite) {
         const PageRegion region = RegionFor(*sprite, area.Size(), placed, paint);
         uv = region.uv;
+        pending = region.pending;
         pixelForPixel = placed.snapped && region.size == Whole(area.Size() * pixelsPerUnit_);
         if (pixelForPixel) placed.SnapTo(region.size);
     }
@@ -160,7 +162,7 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& area, std::span<const V
     std::array<Corner, QuadBatch::kMostCorners> corners;
     const std::size_t count = std::min(part.size(), corners.size());
     for (std::size_t i = 0; i < count; ++i) corners[i] = {placed.At(part[i]), uv.min + (uv.max - uv.min) * part[i]};
-    batch_.Add({corners.data(), count}, tint);
+    batch_.Add({corners.data(), count}, tint, pending);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderScale, const Affine& toScreen,
@@ -196,7 +198,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderSca
         for (std::size_t column = 0; column < 3; ++column) {
             batch_.Add(std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                                   corner(column, row + 1)},
-                       tint);
+                       tint, region.pending);
         }
     }
 }

@@ -30,6 +30,8 @@ public:
     void Begin(Vec2 screenSize, bool again = false);
     // Hands the frame to SDL.
     void End() { batch_.Flush(); }
+    // Places what was drawn with pending sprites, by their numbers.
+    void Patch(std::span<const Rect> places) { batch_.Patch(places); }
 
     // Says how many pixels a unit is on a node that is not scaled: pictures are made for exactly that, and for
     // a few coarse steps of scaling. With `snap`, what stands upright and unscaled is moved onto whole pixels.

@@ -35,13 +35,20 @@ void Renderer::FollowScreenSize() {
 
 void Renderer::Prepare() {
     FollowScreenSize();
-    // The sprites that a frame shows for the first time are made together, on all cores, and the frame is then drawn
-    // again with them: a new screen can need dozens.
+    // The sprites that a frame shows for the first time are made together, on all cores, as a new screen can need
+    // dozens; then what was drawn with them is given their places. Only when making them moved other pictures is the
+    // frame drawn again.
     TexturePage& page = painter_->Page();
     page.DeferSprites(true);
     Draw(/*again=*/false);
     page.DeferSprites(false);
-    if (page.MakeDeferred()) Draw(/*again=*/true);
+    const std::vector<Rect> places = page.MakeDeferred();
+    if (places.empty()) return;
+    if (page.RegionsChanged()) {
+        Draw(/*again=*/true);
+    } else {
+        painter_->Patch(places);
+    }
 }
 
 void Renderer::Draw(bool again) {

@@ -97,16 +97,18 @@ PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height
         if (ready || !deferring_) return sprites_.emplace(key, Store(*TakeMadeAhead(key))).first->second.region;
     }
     if (deferring_) {
-        if (std::ranges::find(deferred_, key, &Deferred::key) == deferred_.end())
-            deferred_.push_back({&sprite, width, height, grey, key});
-        return {};
+        auto waiting = std::ranges::find(deferred_, key, &Deferred::key);
+        if (waiting == deferred_.end()) waiting = deferred_.insert(waiting, {&sprite, width, height, grey, key});
+        return {.uv = {Vec2(0), Vec2(1)},
+                .size = Vec2(width, height),
+                .pending = static_cast<int>(waiting - deferred_.begin())};
     }
     return sprites_.emplace(key, Store(Make(sprite, width, height, grey))).first->second.region;
 }
 
-bool TexturePage::MakeDeferred() {
+std::vector<Rect> TexturePage::MakeDeferred() {
     ForgetUnusedAhead();
-    if (deferred_.empty()) return false;
+    if (deferred_.empty()) return {};
     std::vector<std::optional<Bitmap>> pictures(deferred_.size());
     std::vector<size_t> toMake;
     for (size_t i = 0; i < deferred_.size(); ++i) {
@@ -120,12 +122,17 @@ bool TexturePage::MakeDeferred() {
             pictures[toMake[i]] = Make(*wanted.sprite, wanted.width, wanted.height, wanted.grey);
         },
         1);
+    std::vector<Rect> places;
     for (size_t i = 0; i < deferred_.size(); ++i) {
-        if (!pictures[i]) pictures[i] = TakeMadeAhead(deferred_[i].key);
-        sprites_.emplace(deferred_[i].key, Store(*pictures[i]));
+        const Deferred& wanted = deferred_[i];
+        if (!pictures[i]) pictures[i] = TakeMadeAhead(wanted.key);
+        const PageRegion& made = sprites_.emplace(wanted.key, Store(*pictures[i])).first->second.region;
+        // What was drawn with it assumed its size.
+        if (made.size != Vec2(wanted.width, wanted.height)) regionsChanged_ = true;
+        places.push_back(made.uv);
     }
     deferred_.clear();
-    return true;
+    return places;
 }
 
 void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool grey) {
@@ -229,6 +236,7 @@ Cell TexturePage::Reserve(Cell size) {
     }
     const Cell corner = EmptiestPlace(size);
     batch_.Flush();
+    regionsChanged_ = true;
     for (Pictures* pictures : {&sprites_, &glyphs_}) {
         std::erase_if(*pictures, [&](const auto& entry) { return entry.second.AreaWithin(corner, size) > 0; });
     }
@@ -264,6 +272,7 @@ Cell TexturePage::EmptiestPlace(Cell size) const {
 
 void TexturePage::StartOver() {
     batch_.Flush();
+    regionsChanged_ = true;
     int& shorterSide = size_.y < size_.x ? size_.y : size_.x;
     if (frame_ < crowdedUntil_ && shorterSide * 2 <= LargestSide(renderer_)) {
         shorterSide *= 2;

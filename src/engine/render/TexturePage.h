@@ -25,6 +25,8 @@ struct PageRegion {
     Rect uv;            // `min` is the picture's bottom left corner
     Vec2 size{0, 0};    // in pixels; zero when there is nothing to draw
     Vec2 offset{0, 0};  // of a glyph's bottom left corner from the pen
+    // A deferred sprite's number: its `uv` are then shares of the picture, to be placed by MakeDeferred.
+    int pending = -1;
 };
 
 // The texture that all sprites and glyphs share, so that a frame is one draw call. Pictures are put on it
@@ -42,17 +44,24 @@ public:
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
-    void BeginFrame() { ++frame_; }
+    void BeginFrame() {
+        ++frame_;
+        regionsChanged_ = false;
+    }
     std::int64_t Frame() const { return frame_; }
     // Forgets every picture, and replaces the texture, which a graphics driver may have lost.
     void Reset();
 
-    // A region is good until the next of these calls. While sprites are deferred, one not yet on the page gives an
-    // empty region and waits for MakeDeferred.
+    // A region is good until the next of these calls. While sprites are deferred, one not yet on the page gives a
+    // pending region of its size and waits for MakeDeferred.
     PageRegion SpriteRegion(const Sprite& sprite, int width, int height, bool grey);
     void DeferSprites(bool defer) { deferring_ = defer; }
-    // Puts the deferred sprites on the page, made side by side on all cores. False when there were none.
-    bool MakeDeferred();
+    // Puts the deferred sprites on the page, made side by side on all cores, and gives their places by their
+    // pending numbers; none when there were none.
+    std::vector<Rect> MakeDeferred();
+    // Whether regions given in this frame may no longer hold: pictures were put over others (and the batch drawn up
+    // to that moment), or a deferred one did not come out at its size.
+    bool RegionsChanged() const { return regionsChanged_; }
     // For a large sprite that is about to be drawn, such as one of a dialog that is still sliding onto the screen:
     // it is made on another core while the frames go on, and is ready when it is first drawn.
     void LookAhead(const Sprite& sprite, int width, int height, bool grey);
@@ -101,6 +110,7 @@ private:
         std::uint64_t key;
     };
     bool deferring_ = false;
+    bool regionsChanged_ = false;
     std::vector<Deferred> deferred_;
     struct Ahead {
         std::shared_future<Bitmap> picture;

@@ -253,6 +253,30 @@ TEST_F(RendererTest, EverySpriteOfTheGameDrawsSomething) {
 }
 
 // The picture of an image beyond the screen is made ahead on another core, and must be the one it would get on screen.
+// The first frame that shows new sprites places them into what it drew without drawing it again, and must look like
+// the frames after it: whole, sliced, rotated, clipped and turned grey, at rest and scaled.
+TEST_F(RendererTest, NewSpritesLookAsTheyDoOnceMade) {
+    AddAsset("art/test/Disc.svg", R"(<svg width="60" height="60"><circle cx="30" cy="30" r="26" fill="#3a6"/></svg>)");
+    Node* canvas = Interface(R"(
+        <image pos="-50 50" size="60 60" sprite="test/Disc"/>
+        <image name="Turned" pos="50 50" size="70 40" sprite="test/Frame"/>
+        <node pos="-50 -50" size="40 40"><Clip/><image pos="10 5" size="60 60" sprite="test/Disc" grey="true"/></node>
+        <image name="Growing" pos="50 -50" size="60 60" sprite="test/Disc"/>)");
+    canvas->Find("Turned")->SetRotation(30);
+    Node* growing = canvas->Find("Growing");
+    const auto equal = [](const Bitmap& first, const Bitmap& second) {
+        return std::equal(first.Data(), first.Data() + first.Width() * first.Height(), second.Data());
+    };
+    for (const float scale : {0.2f, 0.45f, 1.0f}) {
+        growing->SetScale(scale);
+        Renderer fresh;
+        const Bitmap first = fresh.Capture();
+        const Bitmap atRest = fresh.Capture();
+        EXPECT_TRUE(equal(first, atRest)) << scale;
+        EXPECT_NE(first.At(50, 49), Pixel{});
+    }
+}
+
 TEST_F(RendererTest, APictureMadeAheadIsTheOneMadeOnScreen) {
     AddAsset("art/test/Disc.svg",
              R"(<svg width="150" height="150"><circle cx="75" cy="75" r="70" fill="#3a6"/></svg>)");
