@@ -81,6 +81,55 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& drawn) {
     return picture;
 }
 
+GlyphPicture DrawWith(FT_Face face, FT_Stroker stroker, Glyph glyph, float size, float outline, float shift) {
+    FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_NOMINAL, ToFixed(size), ToFixed(size), 0, 0};
+    if (FT_Request_Size(face, &request) != 0) return {};
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    const FT_Pos thickening = ToFixed(kFaces[glyph.face].thickening * size);
+    if (thickening > 0) FT_Outline_Embolden(&face->glyph->outline, thickening);
+    FT_Outline_Translate(&face->glyph->outline, ToFixed(shift) - thickening / 2, -thickening / 2);
+
+    FT_Glyph shape = nullptr;
+    if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
+    if (outline > 0) {
+        FT_Stroker_Set(stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&shape, stroker, /*inside=*/false, /*destroy=*/true);
+    }
+    GlyphPicture picture;
+    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+        picture = ToPicture(*reinterpret_cast<FT_BitmapGlyph>(shape));
+    }
+    FT_Done_Glyph(shape);
+    return picture;
+}
+
+// FreeType's objects belong to one thread each: another thread that draws glyphs opens the faces for itself.
+struct Drawer {
+    FT_Library library = nullptr;
+    FT_Stroker stroker = nullptr;
+    std::array<FT_Face, kFaces.size()> faces{};
+
+    Drawer() {
+        if (FT_Init_FreeType(&library) != 0 || FT_Stroker_New(library, &stroker) != 0)
+            throw std::runtime_error("The font library cannot be started.");
+    }
+    ~Drawer() {
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+    Drawer(const Drawer&) = delete;
+    Drawer& operator=(const Drawer&) = delete;
+
+    FT_Face Face(std::size_t number, const FontFile& file) {
+        if (!faces[number] && FT_New_Face(library, file.path.c_str(), file.index, &faces[number]) != 0) {
+            faces[number] = nullptr;
+            throw std::runtime_error(fmt::format("The font {} cannot be opened.", kFaces[number].family));
+        }
+        return faces[number];
+    }
+};
+
 }  // namespace
 
 struct Font::State {
@@ -155,7 +204,7 @@ Font& Font::Shared() {
     return font;
 }
 
-Font::Font() : state_(std::make_unique<State>()) {
+Font::Font() : state_(std::make_unique<State>()), owner_(std::this_thread::get_id()) {
     if (FT_Init_FreeType(&state_->library) != 0 || FT_Stroker_New(state_->library, &state_->stroker) != 0) {
         throw std::runtime_error("The font library cannot be started.");
     }
@@ -178,27 +227,12 @@ float Font::Kerning(char32_t first, char32_t second) {
 }
 
 GlyphPicture Font::Draw(Glyph glyph, float size, float outline, float shift) {
-    FT_Face face = state_->Face(glyph.face);
-    FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_NOMINAL, ToFixed(size), ToFixed(size), 0, 0};
-    if (FT_Request_Size(face, &request) != 0) return {};
-    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-
-    const FT_Pos thickening = ToFixed(kFaces[glyph.face].thickening * size);
-    if (thickening > 0) FT_Outline_Embolden(&face->glyph->outline, thickening);
-    FT_Outline_Translate(&face->glyph->outline, ToFixed(shift) - thickening / 2, -thickening / 2);
-
-    FT_Glyph shape = nullptr;
-    if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
-    if (outline > 0) {
-        FT_Stroker_Set(state_->stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_StrokeBorder(&shape, state_->stroker, /*inside=*/false, /*destroy=*/true);
+    if (std::this_thread::get_id() == owner_) {
+        return DrawWith(state_->Face(glyph.face), state_->stroker, glyph, size, outline, shift);
     }
-    GlyphPicture picture;
-    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
-        picture = ToPicture(*reinterpret_cast<FT_BitmapGlyph>(shape));
-    }
-    FT_Done_Glyph(shape);
-    return picture;
+    thread_local Drawer drawer;
+    return DrawWith(drawer.Face(glyph.face, state_->files.value()[glyph.face]), drawer.stroker, glyph, size, outline,
+                    shift);
 }
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 #include "engine/render/Bitmap.h"
 
@@ -33,7 +34,8 @@ public:
     bool Has(char32_t character) { return Find(character).index != 0; }
     // What to add to the first glyph's advance when the second follows it, in ems.
     float Kerning(char32_t first, char32_t second);
-    // The glyph at `size` pixels an em, grown all round by `outline` pixels and moved right by `shift`.
+    // The glyph at `size` pixels an em, grown all round by `outline` pixels and moved right by `shift`. Another thread
+    // may call it for a glyph of a face that this one has already drawn.
     GlyphPicture Draw(Glyph glyph, float size, float outline, float shift);
 
 private:
@@ -41,6 +43,7 @@ private:
 
     struct State;
     std::unique_ptr<State> state_;
+    std::thread::id owner_;
 };
 
 }  // namespace twofold

@@ -119,13 +119,22 @@ Cell Painter::PictureSize(const Sprite& sprite, Vec2 restSize, const Footprint& 
 
 PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
     const Cell size = PictureSize(sprite, restSize, placed, paint);
-    // Something small that grows, as a dialog does that pops up, will soon want its picture at its own size.
-    if (ZoomStep(placed.zoom) < 1) {
-        Footprint grown = placed;
+    const PageRegion region = page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+    // Something small that grows, as a dialog does that pops up or a burst, will soon want its picture at each larger
+    // step up to its own size. When it is first shown, they are made with it, so that the frames of its growth put
+    // nothing new on the page.
+    const float step = ZoomStep(placed.zoom);
+    Footprint grown = placed;
+    if (step < 1 && region.pending >= 0) {
+        for (grown.zoom = step * 2; grown.zoom <= 1; grown.zoom *= 2) {
+            const Cell larger = PictureSize(sprite, restSize, grown, paint);
+            page_.MakeSoon(sprite, larger.x, larger.y, paint.grey);
+        }
+    } else if (step < 1) {
         grown.zoom = 1;
         LookAhead(sprite, restSize, grown, paint);
     }
-    return page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+    return region;
 }
 
 void Painter::LookAhead(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
@@ -216,7 +225,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
     const Footprint placed = Place({layout.Bounds().min + corner, layout.Bounds().max + corner}, toScreen);
     if (!placed.visible || tint.a == 0) return;
 
-    const float texelsPerUnit = pixelsPerUnit_ * ZoomStep(placed.zoom);
+    const float step = ZoomStep(placed.zoom);
+    const float texelsPerUnit = pixelsPerUnit_ * step;
     const float size = layout.FontSize() * texelsPerUnit;
     const Vec2 right = placed.snapped ? Vec2(1, 0) : toScreen.x / texelsPerUnit;
     const Vec2 up = placed.snapped ? Vec2(0, 1) : toScreen.y / texelsPerUnit;
@@ -234,7 +244,13 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
             }
             pen = Whole(pen);
         }
+        const int made = page_.PicturesDrawn();
         const PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift);
+        // A text that has just begun to grow, as a popping number does, will want its letters at each larger step.
+        if (step < 1 && page_.PicturesDrawn() != made) {
+            for (float larger = 2; step * larger <= 1; larger *= 2)
+                page_.GlyphSoon(letter.glyph, size * larger, growth * size * larger);
+        }
         const Vec2 origin = pen + right * region.offset.x + up * region.offset.y;
         const Vec2 width = right * region.size.x;
         const Vec2 height = up * region.size.y;

@@ -108,6 +108,21 @@ PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height
 
 std::vector<Rect> TexturePage::MakeDeferred() {
     ForgetUnusedAhead();
+    // The glyphs are drawn by other cores while this one takes its share of the sprites.
+    std::vector<std::future<GlyphPicture>> glyphs;
+    for (const WantedGlyph& wanted : soonGlyphs_) {
+        auto drawing = std::make_shared<std::packaged_task<GlyphPicture()>>(
+            [wanted] { return Font::Shared().Draw(wanted.glyph, wanted.size, wanted.outline, wanted.shift); });
+        glyphs.push_back(drawing->get_future());
+        RunAside([drawing] { (*drawing)(); });
+    }
+    const std::vector<Rect> places = MakeDeferredSprites();
+    for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs_.emplace(soonGlyphs_[i].key, StoreGlyph(glyphs[i].get()));
+    soonGlyphs_.clear();
+    return places;
+}
+
+std::vector<Rect> TexturePage::MakeDeferredSprites() {
     if (deferred_.empty()) return {};
     std::vector<std::optional<Bitmap>> pictures(deferred_.size());
     std::vector<size_t> toMake;
@@ -161,6 +176,19 @@ void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool gr
     });
 }
 
+void TexturePage::MakeSoon(const Sprite& sprite, int width, int height, bool grey) {
+    if (!deferring_) return;
+    if (width * height >= kLeastPixelsAhead) {
+        LookAhead(sprite, width, height, grey);
+        return;
+    }
+    const std::uint64_t key = SpriteKey(sprite, width, height, grey);
+    if (sprites_.contains(key) || ahead_.contains(key) ||
+        std::ranges::find(deferred_, key, &Deferred::key) != deferred_.end())
+        return;
+    deferred_.push_back({&sprite, width, height, grey, key});
+}
+
 std::optional<Bitmap> TexturePage::TakeMadeAhead(std::uint64_t key) {
     const auto known = ahead_.find(key);
     if (known == ahead_.end()) return std::nullopt;
@@ -183,19 +211,35 @@ void TexturePage::ForgetUnusedAhead() {
     });
 }
 
-PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift) {
+TexturePage::WantedGlyph TexturePage::Want(Glyph glyph, float size, float outline, int shift) {
     const std::uint64_t sizeSteps = GlyphSteps(size);
     const std::uint64_t outlineSteps = GlyphSteps(outline);
     const std::uint64_t key = sizeSteps << 48 | outlineSteps << 32 | std::uint64_t{glyph.index} << 16 |
                               std::uint64_t{glyph.face} << 8 | static_cast<std::uint64_t>(shift);
-    if (const PageRegion* known = Find(glyphs_, key)) return *known;
+    return {glyph, key, static_cast<float>(sizeSteps) / kGlyphStepsPerPixel,
+            static_cast<float>(outlineSteps) / kGlyphStepsPerPixel, static_cast<float>(shift) / kGlyphShifts};
+}
 
-    const GlyphPicture picture = Font::Shared().Draw(glyph, static_cast<float>(sizeSteps) / kGlyphStepsPerPixel,
-                                                     static_cast<float>(outlineSteps) / kGlyphStepsPerPixel,
-                                                     static_cast<float>(shift) / kGlyphShifts);
+PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift) {
+    const WantedGlyph wanted = Want(glyph, size, outline, shift);
+    if (const PageRegion* known = Find(glyphs_, wanted.key)) return *known;
+    const GlyphPicture picture = Font::Shared().Draw(glyph, wanted.size, wanted.outline, wanted.shift);
+    return glyphs_.emplace(wanted.key, StoreGlyph(picture)).first->second.region;
+}
+
+void TexturePage::GlyphSoon(Glyph glyph, float size, float outline) {
+    if (!deferring_) return;
+    const WantedGlyph wanted = Want(glyph, size, outline, 0);
+    if (glyphs_.contains(wanted.key) ||
+        std::ranges::find(soonGlyphs_, wanted.key, &WantedGlyph::key) != soonGlyphs_.end())
+        return;
+    soonGlyphs_.push_back(wanted);
+}
+
+TexturePage::Picture TexturePage::StoreGlyph(const GlyphPicture& picture) {
     Picture stored = Store(picture.bitmap);
     stored.region.offset = Vec2(picture.left, picture.top - picture.bitmap.Height());
-    return glyphs_.emplace(key, stored).first->second.region;
+    return stored;
 }
 
 TexturePage::Picture TexturePage::Store(const Bitmap& picture) {

@@ -65,7 +65,13 @@ public:
     // For a large sprite that is about to be drawn, such as one of a dialog that is still sliding onto the screen:
     // it is made on another core while the frames go on, and is ready when it is first drawn.
     void LookAhead(const Sprite& sprite, int width, int height, bool grey);
+    // For a picture that the next frames will want, such as those of a sprite that has just begun to grow: while
+    // sprites are deferred, it is made with them, or ahead like the above when it is large.
+    void MakeSoon(const Sprite& sprite, int width, int height, bool grey);
     PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift);
+    // A glyph that the next frames will want, such as one of a text that has just begun to grow: made on other cores
+    // with this frame's deferred sprites.
+    void GlyphSoon(Glyph glyph, float size, float outline);
     Vec2 WhiteTexel() const { return (white_.region.uv.min + white_.region.uv.max) * 0.5f; }
 
     int PicturesDrawn() const { return picturesDrawn_; }
@@ -81,7 +87,16 @@ private:
     };
     using Pictures = std::unordered_map<std::uint64_t, Picture>;
 
+    struct WantedGlyph {
+        Glyph glyph;
+        std::uint64_t key;
+        float size, outline, shift;
+    };
+
     static std::uint64_t SpriteKey(const Sprite& sprite, int width, int height, bool grey);
+    static WantedGlyph Want(Glyph glyph, float size, float outline, int shift);
+    Picture StoreGlyph(const GlyphPicture& picture);
+    std::vector<Rect> MakeDeferredSprites();
     const PageRegion* Find(Pictures& pictures, std::uint64_t key);
     // The picture made ahead for that key, waiting for it if need be.
     std::optional<Bitmap> TakeMadeAhead(std::uint64_t key);
@@ -112,6 +127,7 @@ private:
     bool deferring_ = false;
     bool regionsChanged_ = false;
     std::vector<Deferred> deferred_;
+    std::vector<WantedGlyph> soonGlyphs_;
     struct Ahead {
         std::shared_future<Bitmap> picture;
         std::int64_t lastFrame;

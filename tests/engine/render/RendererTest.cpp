@@ -254,7 +254,7 @@ TEST_F(RendererTest, EverySpriteOfTheGameDrawsSomething) {
 
 // The picture of an image beyond the screen is made ahead on another core, and must be the one it would get on screen.
 // The first frame that shows new sprites places them into what it drew without drawing it again, and must look like
-// the frames after it: whole, sliced, rotated, clipped and turned grey, at rest and scaled.
+// the frames after it: whole, sliced, rotated, clipped and turned grey, at rest and while growing.
 TEST_F(RendererTest, NewSpritesLookAsTheyDoOnceMade) {
     AddAsset("art/test/Disc.svg", R"(<svg width="60" height="60"><circle cx="30" cy="30" r="26" fill="#3a6"/></svg>)");
     Node* canvas = Interface(R"(
@@ -275,6 +275,30 @@ TEST_F(RendererTest, NewSpritesLookAsTheyDoOnceMade) {
         EXPECT_TRUE(equal(first, atRest)) << scale;
         EXPECT_NE(first.At(50, 49), Pixel{});
     }
+    // What a sprite that began to grow will want next is already there.
+    growing->SetScale(0.2f);
+    renderer.Prepare();
+    const int pictures = renderer.PicturesDrawn();
+    for (const float scale : {0.45f, 1.0f}) {
+        growing->SetScale(scale);
+        renderer.Prepare();
+    }
+    EXPECT_EQ(renderer.PicturesDrawn(), pictures);
+}
+
+// Its larger letters are drawn on other cores as it begins to grow, so that its growth puts nothing new on the page.
+TEST_F(RendererTest, AGrowingTextHasItsLettersReady) {
+    Node* canvas = Interface(R"(<text name="Popping" text="Wg 42" fontSize="40" outline="3"/>)");
+    Node* popping = canvas->Find("Popping");
+    popping->SetRotation(5);
+    popping->SetScale(0.2f);
+    renderer.Prepare();
+    const int started = renderer.PicturesDrawn();
+    for (const float scale : {0.45f, 1.0f}) {
+        popping->SetScale(scale);
+        renderer.Prepare();
+    }
+    EXPECT_EQ(renderer.PicturesDrawn(), started);
 }
 
 TEST_F(RendererTest, APictureMadeAheadIsTheOneMadeOnScreen) {
