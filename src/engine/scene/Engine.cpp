@@ -1,5 +1,7 @@
 #include "engine/scene/Engine.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "engine/assets/Assets.h"
@@ -18,9 +20,26 @@
 #include "engine/ui/LayoutGroup.h"
 
 namespace twofold {
+namespace {
+
+constexpr int kLeastMappedBytes = 512 << 10;
+constexpr int kMostSpareAtTheTop = 1 << 20;
+
+// Pictures and their makers' buffers come and go by the hundred kilobytes, most of them made on other cores and let go
+// on this one. Left to itself, the allocator raises the size from which it takes blocks from the system to that of the
+// largest block given back, and with it the room that a heap may keep spare at its end, up to tens of megabytes: the
+// room that pictures leave would stay in the heaps. The sizes are therefore fixed, high enough that the game calls the
+// system no more often than before.
+void TuneTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+    mallopt(M_TRIM_THRESHOLD, kMostSpareAtTheTop);
+}
+
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (instance_) throw std::logic_error("Only one engine can run at a time");
+    TuneTheHeap();
     if (!options_.dataDir.empty()) Preferences::Open(options_.dataDir);
     Log::Reset();
     Clock::Reset();
