@@ -165,13 +165,16 @@ TEST_F(ProgramsTest, TheGameSaysWhyItCannotStartAndHarmsNothing) {
     Do("quit");
     ExpectQuietEnd();
 
+    // The game starts building its board while the window opens, and saves none of it when none can.
+    const std::string file = save + "/prefs.db";
+    const std::string saved = Files::Read(file);
     EXPECT_THAT(RefusalOfGame(), HasSubstr("no display"));
+    EXPECT_TRUE(Files::Read(file) == saved);
     StartDriver();
     EXPECT_EQ(Pref("Diamond"), "77");
     Do("quit");
     ExpectQuietEnd();
 
-    const std::string file = save + "/prefs.db";
     const std::string damaged = Files::Read(file).replace(0, 6, "Broken");
     Files::Write(file, damaged);
     EXPECT_THAT(RefusalOfGame(), HasSubstr(file + " is damaged"));

@@ -84,6 +84,7 @@ TWOFOLD_MEASUREMENT(StartUp) {
     Bench::Figure("the game has built its board, median", gameStart.Median(), "ms");
     Bench::Figure("and has drawn it, median", gameDrawn.Median(), "ms");
     Bench::Figure("the board built, against the bare window", gameStart.Median() / bareStart.Median(), "x", 1.5);
+    Bench::Figure("and drawn, against the bare window", gameDrawn.Median() / bareStart.Median(), "x");
 
     const double barePeak = PeakMebibytes(bare);
     Bench::Figure("peak memory of the bare window", barePeak, "MiB");

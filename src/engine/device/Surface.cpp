@@ -111,6 +111,11 @@ Cell Surface::PixelSize() const {
     return {std::max(size.x, 1), std::max(size.y, 1)};
 }
 
+void Surface::LetGo() {
+    // SDL's renderer takes the context back on the thread that draws next.
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 void Surface::Clear(Pixel color) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);

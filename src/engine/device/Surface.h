@@ -33,6 +33,8 @@ public:
     // What has been drawn and not yet presented.
     Bitmap ReadPixels() const;
     void Present();
+    // Lets another thread draw: the graphics context stays with the thread that made the surface until it lets go.
+    void LetGo();
 
 private:
     Surface() = default;

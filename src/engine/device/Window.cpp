@@ -51,11 +51,14 @@ void SetQuitSignalHandler(void (*handler)(int)) {
 }  // namespace
 
 Window::Window(const std::string& title, Cell size) {
-    std::unique_ptr<Surface> surface = Surface::OnDesktop(title, size);
-    window_ = surface->SdlWindow();
-    renderer_ = std::make_unique<Renderer>(std::move(surface));
-    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
-    MeasureScreen();
+    opening_ = std::async(std::launch::async, [title, size] {
+        std::unique_ptr<Surface> surface = Surface::OnDesktop(title, size);
+        Surface& drawnOn = *surface;
+        Opened opened{surface->SdlWindow(), std::make_unique<Renderer>(std::move(surface))};
+        SDL_SetWindowMinimumSize(opened.window, kSmallestWindow.x, kSmallestWindow.y);
+        drawnOn.LetGo();
+        return opened;
+    });
     quitSignalled = 0;
     SetQuitSignalHandler([](int) { quitSignalled = 1; });
 }
@@ -65,9 +68,14 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Sprite& icon) {
-    Bitmap pixels = icon.Rasterize(kIconSize, kIconSize);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data(), pixels.Width(), pixels.Height(), 32,
-                                                              pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    icon_ = icon.Rasterize(kIconSize, kIconSize);
+    ShowIcon();
+}
+
+void Window::ShowIcon() {
+    if (!window_ || !icon_) return;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon_->Data(), icon_->Width(), icon_->Height(), 32,
+                                                              icon_->Pitch(), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_, picture);
     SDL_FreeSurface(picture);
 }
@@ -75,25 +83,51 @@ void Window::SetIcon(const Sprite& icon) {
 void Window::Run(Engine& engine) {
     Stopwatch::time_point due = Stopwatch::now();
     Stopwatch::time_point lastFrame = due - FrameTime();
+    // Until the window is there, nothing of the frames is saved: a start that finds no display leaves the save as it
+    // was.
+    if (!IsOpen()) engine.HoldSaves(true);
     for (TakeEvents(engine); !engine.IsQuitRequested(); TakeEvents(engine)) {
-        MeasureScreen();
+        if (IsOpen()) MeasureScreen();
         const Stopwatch::time_point now = Stopwatch::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this] {
-            if (!IsOnShow()) return;
+            if (!IsOpen() || !IsOnShow()) return;
             renderer_->Prepare();
             renderer_->Present();
         });
-        FollowKeyboardFocus(window_);
-        FollowScreenSaverWish();
+        if (IsOpen()) {
+            FollowKeyboardFocus(window_);
+            FollowScreenSaverWish();
+        }
 
         // Waiting for the display alone would run too fast on quick monitors, and flat out while minimised.
         due = std::max(due + FrameTime(), Stopwatch::now());
-        std::this_thread::sleep_until(due);
+        if (IsOpen()) {
+            std::this_thread::sleep_until(due);
+        } else {
+            AwaitWindow(engine, due);
+        }
     }
+}
+
+// Takes the window once it is open, and draws the next frame at once.
+void Window::AwaitWindow(Engine& engine, Stopwatch::time_point until) {
+    if (opening_.wait_until(until) != std::future_status::ready) return;
+    try {
+        Opened opened = opening_.get();
+        window_ = opened.window;
+        renderer_ = std::move(opened.renderer);
+    } catch (const std::exception& error) {
+        engine.Fail(error.what());
+        return;
+    }
+    MeasureScreen();
+    ShowIcon();
+    engine.HoldSaves(false);
 }
 
 void Window::TakeEvents(Engine& engine) {
     if (quitSignalled) engine.RequestQuit();
+    if (!IsOpen()) return;
     bool mayHaveGoneOrCome = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {

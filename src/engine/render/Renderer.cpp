@@ -16,7 +16,11 @@ namespace twofold {
 
 Renderer::Renderer() : hidden_(true) {}
 
-Renderer::Renderer(std::unique_ptr<Surface> surface) : hidden_(false), surface_(std::move(surface)) {}
+Renderer::Renderer(std::unique_ptr<Surface> surface)
+    : hidden_(false),
+      surface_(std::move(surface)),
+      painter_(std::make_unique<Painter>(surface_->SdlRenderer())),
+      size_(surface_->PixelSize()) {}
 
 Renderer::~Renderer() = default;
 

@@ -20,6 +20,7 @@ class Renderer {
 public:
     // Draws on a hidden surface of the screen's size, which is not made before the first frame is drawn.
     Renderer();
+    // Draws on `surface`, and makes its texture page at once, for the surface's size.
     explicit Renderer(std::unique_ptr<Surface> surface);
     ~Renderer();
 

@@ -108,6 +108,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
     if (failure_) return;
     Stage::Get().SendQuit();
+    savesHeld_ = false;
     Save();
 }
 
@@ -117,7 +118,7 @@ void Engine::Fail(std::string message) {
 }
 
 void Engine::Save() {
-    if (!failure_) Preferences::Commit();
+    if (!failure_ && !savesHeld_) Preferences::Commit();
 }
 
 }  // namespace twofold

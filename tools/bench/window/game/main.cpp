@@ -14,9 +14,11 @@ namespace {
 
 constexpr float kSecondsOfPlay = 5;
 
-Routine Report() {
+Routine Report(const Window* window) {
     co_await Until([] { return GameBoard::Ins() && Scenes::Find("Game"); });
     std::cout << "started" << std::endl;
+    // The board may be built before the window is open to show it.
+    co_await Until([window] { return window->IsOpen(); });
     co_await EndOfFrame();
     std::cout << "drawn" << std::endl;
     co_await Until([] { return !Scenes::Find("LoadingBG"); });
@@ -28,7 +30,7 @@ Routine Report() {
 }  // namespace
 
 // The game in its window, on the save in the folder given. It writes a line once the board and the battle are built,
-// one when they are first drawn and one after some seconds of play, and goes on until it is killed.
+// one when they are first drawn in the window and one after some seconds of play, and goes on until it is killed.
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const ApplicationOptions options{.engine = {.dataDir = argv[1]}};
@@ -36,6 +38,6 @@ int main(int argc, char** argv) {
     Application application(options);
     Log::SetEnabled(false);
     Window window("Twofold Heroes", options.screenSize);
-    StartFreeTask(Report());
+    StartFreeTask(Report(&window));
     window.Run(application.GetEngine());
 }
