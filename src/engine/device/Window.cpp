@@ -11,6 +11,7 @@
 #include "engine/device/WindowInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TexturePage.h"
 #include "engine/scene/Engine.h"
 
 namespace twofold {
@@ -52,13 +53,14 @@ void SetQuitSignalHandler(void (*handler)(int)) {
 
 Window::Window(const std::string& title, Cell size) {
     opening_ = std::async(std::launch::async, [title, size] {
-        std::unique_ptr<Surface> surface = Surface::OnDesktop(title, size);
-        Surface& drawnOn = *surface;
-        Opened opened{surface->SdlWindow(), std::make_unique<Renderer>(std::move(surface))};
-        SDL_SetWindowMinimumSize(opened.window, kSmallestWindow.x, kSmallestWindow.y);
-        drawnOn.LetGo();
+        Opened opened{Surface::OnDesktop(title, size), nullptr};
+        SDL_SetWindowMinimumSize(opened.surface->SdlWindow(), kSmallestWindow.x, kSmallestWindow.y);
+        // The graphics driver takes a while to clear a texture of that size.
+        opened.page = TexturePage::MakeFirstTexture(opened.surface->SdlRenderer());
+        opened.surface->LetGo();
         return opened;
     });
+    renderer_ = std::make_unique<Renderer>(nullptr);
     quitSignalled = 0;
     SetQuitSignalHandler([](int) { quitSignalled = 1; });
 }
@@ -89,8 +91,11 @@ void Window::Run(Engine& engine) {
     for (TakeEvents(engine); !engine.IsQuitRequested(); TakeEvents(engine)) {
         if (IsOpen()) MeasureScreen();
         const Stopwatch::time_point now = Stopwatch::now();
-        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this] {
-            if (!IsOpen() || !IsOnShow()) return;
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this, now] {
+            if (IsOpen() && !IsOnShow()) return;
+            // Before the window is open, a frame with time to spare makes what it shows ready for the window, unseen;
+            // one that is still building the game goes on.
+            if (!IsOpen() && Stopwatch::now() - now > FrameTime() / 2) return;
             renderer_->Prepare();
             renderer_->Present();
         });
@@ -114,8 +119,8 @@ void Window::AwaitWindow(Engine& engine, Stopwatch::time_point until) {
     if (opening_.wait_until(until) != std::future_status::ready) return;
     try {
         Opened opened = opening_.get();
-        window_ = opened.window;
-        renderer_ = std::move(opened.renderer);
+        window_ = opened.surface->SdlWindow();
+        renderer_->TakeSurface(std::move(opened.surface), opened.page);
     } catch (const std::exception& error) {
         engine.Fail(error.what());
         return;

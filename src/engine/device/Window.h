@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace twofold {
@@ -16,6 +17,7 @@ namespace twofold {
 class Engine;
 class Renderer;
 class Sprite;
+class Surface;
 
 // The game's window on the desktop, and the loop that runs the engine in it at the Screen's frame rate. Minimising or
 // hiding the window pauses the application, as going to the background does on a phone, and showing it again resumes
@@ -23,7 +25,8 @@ class Sprite;
 // engine.
 //
 // Opening a window takes the display server and the graphics driver a good while, which another thread spends, so
-// that the first frames already build the game meanwhile. They are drawn once the window is there.
+// that the first frames already build the game meanwhile and make the pictures that they show. Those go on screen once
+// the window is there.
 class Window {
 public:
     // `size` is in the desktop's points. Starts opening the window.
@@ -37,12 +40,12 @@ public:
     // display, the engine fails with a message worded for the player, and the frames so far are not saved.
     void Run(Engine& engine);
     // Whether the window is there and the frames are drawn.
-    bool IsOpen() const { return renderer_ != nullptr; }
+    bool IsOpen() const { return window_ != nullptr; }
 
 private:
     struct Opened {
-        SDL_Window* window;  // the renderer's surface owns it
-        std::unique_ptr<Renderer> renderer;
+        std::unique_ptr<Surface> surface;
+        SDL_Texture* page;  // the texture page's start, made beside the window; SDL frees it with the surface
     };
 
     void AwaitWindow(Engine& engine, std::chrono::steady_clock::time_point until);
@@ -52,8 +55,8 @@ private:
     bool IsOnShow() const;
 
     std::future<Opened> opening_;
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    SDL_Window* window_ = nullptr;        // the renderer's surface owns it
+    std::unique_ptr<Renderer> renderer_;  // prepares frames already while the window opens
     std::optional<Bitmap> icon_;
 };
 

@@ -24,7 +24,13 @@ struct Paint {
 // transform from those to the screen (pixels, y up). Owned by the renderer and lent to what it draws.
 class Painter {
 public:
+    // Without a renderer, frames are drawn to nowhere, but their pictures are kept for `Attach`.
     explicit Painter(SDL_Renderer* renderer) : batch_(renderer), page_(renderer, batch_) {}
+    // `page` is from TexturePage::MakeFirstTexture, or null.
+    void Attach(SDL_Renderer* renderer, SDL_Texture* page) {
+        batch_.SetRenderer(renderer);
+        page_.Attach(renderer, page);
+    }
 
     // `again` draws the same frame once more, from the start.
     void Begin(Vec2 screenSize, bool again = false);

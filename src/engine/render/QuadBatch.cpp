@@ -119,12 +119,14 @@ void QuadBatch::AddWhole(std::span<const Corner> polygon, Pixel tint) {
 
 void QuadBatch::Flush() {
     if (indices_.empty()) return;
-    const Vertex& first = vertices_.front();
-    constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(renderer_, texture_, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.tint),
-                          kStride, &first.u, kStride, static_cast<int>(vertices_.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
-    ++drawCalls_;
+    if (renderer_) {
+        const Vertex& first = vertices_.front();
+        constexpr int kStride = sizeof(Vertex);
+        SDL_RenderGeometryRaw(renderer_, texture_, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.tint),
+                              kStride, &first.u, kStride, static_cast<int>(vertices_.size()), indices_.data(),
+                              static_cast<int>(indices_.size()), sizeof(int));
+        ++drawCalls_;
+    }
     vertices_.clear();
     indices_.clear();
     pending_.clear();

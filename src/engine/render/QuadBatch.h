@@ -24,7 +24,9 @@ class QuadBatch {
 public:
     static constexpr std::size_t kMostCorners = 8;
 
+    // Without a renderer, what is flushed goes nowhere.
     explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     void Begin(Vec2 screenSize);
     void SetTexture(SDL_Texture* texture) { texture_ = texture; }

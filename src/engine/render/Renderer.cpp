@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -16,11 +18,7 @@ namespace twofold {
 
 Renderer::Renderer() : hidden_(true) {}
 
-Renderer::Renderer(std::unique_ptr<Surface> surface)
-    : hidden_(false),
-      surface_(std::move(surface)),
-      painter_(std::make_unique<Painter>(surface_->SdlRenderer())),
-      size_(surface_->PixelSize()) {}
+Renderer::Renderer(std::unique_ptr<Surface> surface) : hidden_(false), surface_(std::move(surface)) {}
 
 Renderer::~Renderer() = default;
 
@@ -33,8 +31,17 @@ void Renderer::FollowScreenSize() {
         surface_.reset();
         surface_ = Surface::Hidden(size);
     }
-    painter_ = std::make_unique<Painter>(surface_->SdlRenderer());
+    painter_ = std::make_unique<Painter>(surface_ ? surface_->SdlRenderer() : nullptr);
     size_ = size;
+}
+
+void Renderer::TakeSurface(std::unique_ptr<Surface> surface, SDL_Texture* page) {
+    surface_ = std::move(surface);
+    if (painter_) {
+        painter_->Attach(surface_->SdlRenderer(), page);
+    } else if (page) {
+        SDL_DestroyTexture(page);
+    }
 }
 
 void Renderer::Prepare() {
@@ -57,7 +64,7 @@ void Renderer::Prepare() {
 
 void Renderer::Draw(bool again) {
     const Camera* camera = Camera::Main();
-    surface_->Clear(camera ? ToPixel(camera->Background()) : Pixel{});
+    if (surface_) surface_->Clear(camera ? ToPixel(camera->Background()) : Pixel{});
     painter_->Begin(Screen::Size(), again);
     // The second drawing of a frame meets the same things as the first.
     if (!again) {
@@ -76,7 +83,7 @@ void Renderer::Draw(bool again) {
 
 void Renderer::Present() {
     painter_->End();
-    surface_->Present();
+    if (surface_) surface_->Present();
 }
 
 Bitmap Renderer::Capture() {

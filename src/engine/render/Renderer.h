@@ -7,6 +7,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/GraphicOrder.h"
 
+struct SDL_Texture;
+
 namespace twofold {
 
 class Camera;
@@ -20,7 +22,7 @@ class Renderer {
 public:
     // Draws on a hidden surface of the screen's size, which is not made before the first frame is drawn.
     Renderer();
-    // Draws on `surface`, and makes its texture page at once, for the surface's size.
+    // Draws on `surface`. Without one yet, it prepares frames and shows none: their pictures wait for TakeSurface.
     explicit Renderer(std::unique_ptr<Surface> surface);
     ~Renderer();
 
@@ -32,6 +34,9 @@ public:
     // These draw the frame themselves.
     Bitmap Capture();
     void SaveScreenshot(const std::string& pngPath) { Capture().SavePng(pngPath); }
+
+    // `page` is from TexturePage::MakeFirstTexture for the surface's renderer, or null.
+    void TakeSurface(std::unique_ptr<Surface> surface, SDL_Texture* page);
 
     // For when the graphics driver has lost the textures.
     void ForgetPictures();

@@ -36,6 +36,14 @@ int LargestSide(SDL_Renderer* renderer) {
     return info.max_texture_width > 0 ? std::min(kLargestSide, info.max_texture_width) : kLargestSide;
 }
 
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, Cell size) {
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!made) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    return made;
+}
+
 }  // namespace
 
 TexturePage::TexturePage(SDL_Renderer* renderer, QuadBatch& batch)
@@ -44,22 +52,41 @@ TexturePage::TexturePage(SDL_Renderer* renderer, QuadBatch& batch)
 }
 
 TexturePage::~TexturePage() {
-    SDL_DestroyTexture(texture_);
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* TexturePage::MakeFirstTexture(SDL_Renderer* renderer) {
+    return MakeTexture(renderer, {kFirstSide, kFirstSide});
+}
+
+void TexturePage::Attach(SDL_Renderer* renderer, SDL_Texture* texture) {
+    renderer_ = renderer;
+    Cell size(0, 0);
+    if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y) != 0 || size != size_)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    texture_ = texture ? texture : MakeTexture(renderer_, size_);
+    batch_.SetTexture(texture_);
+    for (const Unsent& picture : unsent_) {
+        const SDL_Rect target{picture.corner.x, picture.corner.y, picture.padded.Width(), picture.padded.Height()};
+        SDL_UpdateTexture(texture_, &target, picture.padded.Data(), picture.padded.Pitch());
+    }
+    unsent_.clear();
 }
 
 void TexturePage::Reset() {
-    SDL_Texture* fresh =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_.x, size_.y);
-    if (!fresh) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = fresh;
-    batch_.SetTexture(texture_);
+    if (renderer_) {
+        SDL_Texture* fresh = MakeTexture(renderer_, size_);
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = fresh;
+        batch_.SetTexture(texture_);
+    }
     Clear();
 }
 
 void TexturePage::Clear() {
+    unsent_.clear();
     packer_ = RectPacker(size_);
     sprites_.clear();
     glyphs_.clear();
@@ -249,7 +276,11 @@ TexturePage::Picture TexturePage::Store(const Bitmap& picture) {
     const Cell size(padded.Width(), padded.Height());
     const Cell corner = Reserve(size);
     const SDL_Rect target{corner.x, corner.y, size.x, size.y};
-    SDL_UpdateTexture(texture_, &target, padded.Data(), padded.Pitch());
+    if (texture_) {
+        SDL_UpdateTexture(texture_, &target, padded.Data(), padded.Pitch());
+    } else {
+        unsent_.push_back({corner, padded});
+    }
     ++picturesDrawn_;
 
     PageRegion region;

@@ -38,7 +38,8 @@ public:
     // A glyph is kept at this many positions between two pixels, which keeps small text evenly spaced.
     static constexpr int kGlyphShifts = 3;
 
-    // `batch` is flushed before anything that it may refer to is overwritten.
+    // `batch` is flushed before anything that it may refer to is overwritten. Without a renderer, the pictures wait for
+    // `Attach`.
     TexturePage(SDL_Renderer* renderer, QuadBatch& batch);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
@@ -51,6 +52,11 @@ public:
     std::int64_t Frame() const { return frame_; }
     // Forgets every picture, and replaces the texture, which a graphics driver may have lost.
     void Reset();
+    // The texture that a page starts on, which can be made beforehand on the thread that has the renderer.
+    static SDL_Texture* MakeFirstTexture(SDL_Renderer* renderer);
+    // Puts the pictures made so far on the renderer that has come, on `texture` from MakeFirstTexture if it still
+    // fits, which the page then owns.
+    void Attach(SDL_Renderer* renderer, SDL_Texture* texture);
 
     // A region is good until the next of these calls. While sprites are deferred, one not yet on the page gives a
     // pending region of its size and waits for MakeDeferred.
@@ -113,6 +119,12 @@ private:
     SDL_Renderer* renderer_;
     QuadBatch& batch_;
     SDL_Texture* texture_ = nullptr;
+    struct Unsent {
+        Cell corner;
+        Bitmap padded;
+    };
+    // Made before there was a texture.
+    std::vector<Unsent> unsent_;
     Cell size_;
     RectPacker packer_{size_};
     Pictures sprites_;

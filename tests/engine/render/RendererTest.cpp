@@ -5,9 +5,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Surface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/Particles.h"
+#include "engine/render/TexturePage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -319,6 +321,26 @@ TEST_F(RendererTest, APictureMadeAheadIsTheOneMadeOnScreen) {
     ASSERT_EQ(expected.Width(), slidIn.Width());
     EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + expected.Width() * expected.Height(), slidIn.Data()));
     EXPECT_NE(slidIn.At(100, 100), Pixel{});
+}
+
+// A window's frames are prepared while it opens, and their pictures wait for its texture.
+TEST_F(RendererTest, WhatIsPreparedBeforeTheSurfaceComesShowsAsIfDrawnOnIt) {
+    Interface(R"(<image sprite="test/Frame" size="90 60"/><text pos="0 50" text="Early"/>)");
+    const Bitmap expected = renderer.Capture();
+    for (const bool madeBeforehand : {false, true}) {
+        Renderer waiting(nullptr);
+        waiting.Prepare();
+        waiting.Present();
+        std::unique_ptr<Surface> surface = Surface::Hidden({200, 200});
+        SDL_Texture* page = madeBeforehand ? TexturePage::MakeFirstTexture(surface->SdlRenderer()) : nullptr;
+        waiting.TakeSurface(std::move(surface), page);
+        const Bitmap shown = waiting.Capture();
+        ASSERT_EQ(shown.Width(), expected.Width());
+        EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + expected.Width() * expected.Height(), shown.Data()))
+            << madeBeforehand;
+        EXPECT_EQ(waiting.PicturesDrawn(), renderer.PicturesDrawn()) << "nothing was made again";
+    }
+    EXPECT_EQ(expected.At(100, 99), kGreen);
 }
 
 }  // namespace
