@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -40,6 +41,13 @@ void KeepLibrariesLoaded() {
     for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
+// Where the system's libraries are: beside SDL's.
+std::string LibraryFolder() {
+    Dl_info sdl{};
+    if (dladdr(reinterpret_cast<void*>(&SDL_CreateWindow), &sdl) == 0 || !sdl.dli_fname) return {};
+    return std::filesystem::path(sdl.dli_fname).parent_path();
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
@@ -64,6 +72,15 @@ std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, Cell size)
         Fail("The window cannot be opened");
     }
     return surface;
+}
+
+// Mesa's drivers are one library under many names, in the folder "dri" beside the system's libraries, and loading it
+// takes tens of milliseconds. Loaded meanwhile, it is found loaded when the window's graphics context needs it.
+void Surface::LoadDriverAhead() {
+    if (std::getenv("LIBGL_DRIVERS_PATH")) return;
+    if (const std::string folder = LibraryFolder(); !folder.empty()) {
+        dlopen((folder + "/dri/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
+    }
 }
 
 std::unique_ptr<Surface> Surface::Hidden(Cell size) {

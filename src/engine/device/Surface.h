@@ -20,6 +20,9 @@ public:
     static std::unique_ptr<Surface> OnDesktop(const std::string& title, Cell size);
     // Needs no display.
     static std::unique_ptr<Surface> Hidden(Cell size);
+    // Loads the usual graphics driver, which takes a while, for a window that is about to be opened on another thread.
+    // Does nothing where there is none.
+    static void LoadDriverAhead();
 
     ~Surface();
     Surface(const Surface&) = delete;

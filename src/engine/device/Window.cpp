@@ -52,6 +52,7 @@ void SetQuitSignalHandler(void (*handler)(int)) {
 }  // namespace
 
 Window::Window(const std::string& title, Cell size) {
+    loadingDriver_ = std::async(std::launch::async, Surface::LoadDriverAhead);
     opening_ = std::async(std::launch::async, [title, size] {
         Opened opened{Surface::OnDesktop(title, size), nullptr};
         SDL_SetWindowMinimumSize(opened.surface->SdlWindow(), kSmallestWindow.x, kSmallestWindow.y);

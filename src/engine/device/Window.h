@@ -54,6 +54,7 @@ private:
     void MeasureScreen();
     bool IsOnShow() const;
 
+    std::future<void> loadingDriver_;  // beside the window's opening, which needs it only after reaching the display
     std::future<Opened> opening_;
     SDL_Window* window_ = nullptr;        // the renderer's surface owns it
     std::unique_ptr<Renderer> renderer_;  // prepares frames already while the window opens
