@@ -91,7 +91,7 @@ void TexturePage::Clear() {
     sprites_.clear();
     glyphs_.clear();
     lookedAhead_.clear();
-    white_ = Store(Bitmap(2, 2, {255, 255, 255, 255}));
+    white_ = Store(Bitmap(2, 2, {255, 255, 255, 255}).WithRepeatedEdge());
 }
 
 const PageRegion* TexturePage::Find(Pictures& pictures, std::uint64_t key) {
@@ -103,11 +103,13 @@ const PageRegion* TexturePage::Find(Pictures& pictures, std::uint64_t key) {
 
 namespace {
 
+// With its edge repeated, ready for the page, so that whichever core makes it also does that.
 Bitmap Make(const Sprite& sprite, int width, int height, bool grey) {
     Bitmap picture = sprite.Rasterize(width, height);
+    if (picture.Empty()) return picture;
     if (grey) picture.MakeGrey();
     picture.SpreadColorOutward();
-    return picture;
+    return picture.WithRepeatedEdge();
 }
 
 }  // namespace
@@ -191,7 +193,7 @@ void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool gr
     if (aheadBytes_ + bytes > kMostBytesAhead) return;
     // The job keeps the sprite alive, and the promise the picture, whatever becomes of the page.
     auto made = std::make_shared<std::promise<Bitmap>>();
-    ahead_.emplace(key, Ahead{made->get_future().share(), frame_, bytes});
+    ahead_.emplace(key, Ahead{made->get_future(), frame_, bytes});
     lookedAhead_.insert(key);
     aheadBytes_ += bytes;
     RunAside([made, kept = sprite.shared_from_this(), width, height, grey] {
@@ -219,7 +221,7 @@ void TexturePage::MakeSoon(const Sprite& sprite, int width, int height, bool gre
 std::optional<Bitmap> TexturePage::TakeMadeAhead(std::uint64_t key) {
     const auto known = ahead_.find(key);
     if (known == ahead_.end()) return std::nullopt;
-    const std::shared_future<Bitmap> picture = known->second.picture;
+    std::future<Bitmap> picture = std::move(known->second.picture);
     aheadBytes_ -= known->second.bytes;
     ahead_.erase(known);
     return picture.get();
@@ -264,15 +266,15 @@ void TexturePage::GlyphSoon(Glyph glyph, float size, float outline) {
 }
 
 TexturePage::Picture TexturePage::StoreGlyph(const GlyphPicture& picture) {
-    Picture stored = Store(picture.bitmap);
+    Picture stored = picture.bitmap.Empty() ? Picture{} : Store(picture.bitmap.WithRepeatedEdge());
     stored.region.offset = Vec2(picture.left, picture.top - picture.bitmap.Height());
     return stored;
 }
 
-TexturePage::Picture TexturePage::Store(const Bitmap& picture) {
-    if (picture.Empty() || std::max(picture.Width(), picture.Height()) > kLargestPicture) return {};
-    // The repeated edge is all that filtering can reach: no neighbour bleeds in, and tiles join without a seam.
-    const Bitmap padded = picture.WithRepeatedEdge();
+// The repeated edge is all that filtering can reach: no neighbour bleeds in, and tiles join without a seam.
+TexturePage::Picture TexturePage::Store(const Bitmap& padded) {
+    const Cell picture(padded.Width() - 2, padded.Height() - 2);
+    if (padded.Empty() || std::max(picture.x, picture.y) > kLargestPicture) return {};
     const Cell size(padded.Width(), padded.Height());
     const Cell corner = Reserve(size);
     const SDL_Rect target{corner.x, corner.y, size.x, size.y};
@@ -284,9 +286,9 @@ TexturePage::Picture TexturePage::Store(const Bitmap& picture) {
     ++picturesDrawn_;
 
     PageRegion region;
-    region.size = Vec2(picture.Width(), picture.Height());
-    region.uv.min = Vec2(target.x + 1, target.y + 1 + picture.Height()) / Vec2(size_);
-    region.uv.max = Vec2(target.x + 1 + picture.Width(), target.y + 1) / Vec2(size_);
+    region.size = Vec2(picture);
+    region.uv.min = Vec2(target.x + 1, target.y + 1 + picture.y) / Vec2(size_);
+    region.uv.max = Vec2(target.x + 1 + picture.x, target.y + 1) / Vec2(size_);
     return {region, corner, size, frame_};
 }
 
@@ -332,17 +334,39 @@ int TexturePage::AreaTaken(Cell corner, Cell size) const {
     return area;
 }
 
-// Searches from the far corner, and never as far as the white texel in the near one.
+// Searches from the far corner, and never as far as the white texel in the near one. Each picture adds its share only
+// to the places that it reaches, which is a few of them.
 Cell TexturePage::EmptiestPlace(Cell size) const {
-    Cell best = size_ - size;
-    int least = AreaTaken(best, size);
-    for (int y = size_.y - size.y; y >= white_.size.y; y -= kPlaceStep) {
-        for (int x = size_.x - size.x; x >= 0; x -= kPlaceStep) {
-            if (const int taken = AreaTaken({x, y}, size); taken < least)
-                std::tie(best, least) = std::pair(Cell(x, y), taken);
+    const Cell far = size_ - size;
+    const int columns = far.x >= 0 ? far.x / kPlaceStep + 1 : 0;
+    const int rows = far.y >= white_.size.y ? (far.y - white_.size.y) / kPlaceStep + 1 : 0;
+    if (columns == 0 || rows == 0) return far;
+    std::vector<int> taken(static_cast<std::size_t>(columns * rows), 0);
+    for (const Pictures* pictures : {&sprites_, &glyphs_}) {
+        for (const auto& [key, picture] : *pictures) {
+            // The places whose corner lies within (picture.corner - size, picture.corner + picture.size), and perhaps
+            // one more, which it does not reach.
+            const Cell low = picture.corner - size + 1;
+            const Cell high = picture.corner + picture.size - 1;
+            const int firstColumn = std::max(0, (far.x - high.x + kPlaceStep - 1) / kPlaceStep);
+            const int lastColumn = std::min(columns - 1, (far.x - low.x) / kPlaceStep);
+            const int firstRow = std::max(0, (far.y - high.y + kPlaceStep - 1) / kPlaceStep);
+            const int lastRow = std::min(rows - 1, (far.y - low.y) / kPlaceStep);
+            for (int row = firstRow; row <= lastRow; ++row) {
+                for (int column = firstColumn; column <= lastColumn; ++column) {
+                    const Cell corner(far.x - column * kPlaceStep, far.y - row * kPlaceStep);
+                    taken[static_cast<std::size_t>(row * columns + column)] += picture.AreaWithin(corner, size);
+                }
+            }
         }
     }
-    return best;
+    std::size_t best = 0;
+    for (std::size_t place = 1; place < taken.size(); ++place) {
+        if (taken[place] < taken[best]) best = place;
+    }
+    const int row = static_cast<int>(best) / columns;
+    const int column = static_cast<int>(best) % columns;
+    return {far.x - column * kPlaceStep, far.y - row * kPlaceStep};
 }
 
 void TexturePage::StartOver() {

@@ -107,7 +107,8 @@ private:
     // The picture made ahead for that key, waiting for it if need be.
     std::optional<Bitmap> TakeMadeAhead(std::uint64_t key);
     void ForgetUnusedAhead();
-    Picture Store(const Bitmap& picture);
+    // Takes the picture with its edge repeated around it.
+    Picture Store(const Bitmap& padded);
     Cell Reserve(Cell size);
     void DropUnused();
     // How much of that rectangle the pictures take, in pixels.
@@ -141,7 +142,7 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<WantedGlyph> soonGlyphs_;
     struct Ahead {
-        std::shared_future<Bitmap> picture;
+        std::future<Bitmap> picture;
         std::int64_t lastFrame;
         std::size_t bytes;
     };
