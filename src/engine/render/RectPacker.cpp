@@ -30,9 +30,10 @@ void RectPacker::ReserveAt(Cell corner, Cell size) {
         const Cell spaceEnd = space.corner + space.size;
         return spaceEnd.x <= corner.x || spaceEnd.y <= corner.y || space.corner.x >= end.x || space.corner.y >= end.y;
     });
-    const std::vector<Space> spaces(touched.begin(), touched.end());
+    // Kept between calls: a page that is packed again reserves hundreds.
+    touched_.assign(touched.begin(), touched.end());
     free_.erase(touched.begin(), touched.end());
-    for (const Space& space : spaces) CutOut(space, corner, end);
+    for (const Space& space : touched_) CutOut(space, corner, end);
 }
 
 // Slices strips off the space until only the hole is left. The largest goes first, so that large pictures still fit.

@@ -29,6 +29,7 @@ private:
     void CutOut(Space space, Cell holeCorner, Cell holeEnd);
 
     std::vector<Space> free_;
+    std::vector<Space> touched_;
 };
 
 }  // namespace twofold
