@@ -312,10 +312,19 @@ Cell TexturePage::Reserve(Cell size) {
         return packer_.Reserve(size).value();
     }
     const Cell corner = EmptiestPlace(size);
-    batch_.Flush();
-    regionsChanged_ = true;
+    bool shownThisFrame = false;
     for (Pictures* pictures : {&sprites_, &glyphs_}) {
-        std::erase_if(*pictures, [&](const auto& entry) { return entry.second.AreaWithin(corner, size) > 0; });
+        std::erase_if(*pictures, [&](const auto& entry) {
+            if (entry.second.AreaWithin(corner, size) == 0) return false;
+            shownThisFrame = shownThisFrame || entry.second.lastFrame == frame_;
+            return true;
+        });
+    }
+    // Only the quads of this frame can still show what is overwritten. Handing them over would make the texture wait
+    // for their drawing, and drawing the frame again would take as long as it did.
+    if (shownThisFrame) {
+        batch_.Flush();
+        regionsChanged_ = true;
     }
     packer_.ReserveAt(corner, size);
     return corner;

@@ -181,6 +181,28 @@ TEST_F(RendererTest, AFullPageStartsOverWithoutSpoilingTheFrame) {
     EXPECT_EQ(At(70, 0), kBlue);
 }
 
+// Two pictures that fit the page's share but not side by side: each that is made again overwrites the other, which the
+// frame may already have drawn.
+TEST_F(RendererTest, APictureOverwrittenOnAFullPageStillShowsWhereItWasDrawn) {
+    constexpr int kSide = 1100;
+    Screen::SetSize({2400, 1200});
+    Node* canvas = Build(R"(<node><Canvas reference="2400 1200"/></node>)");
+    for (const auto& [x, color] : {std::pair(-600.0f, kRed), std::pair(600.0f, kBlue)}) {
+        Node* large = Node::Create("Large", canvas);
+        large->SetSize(Vec2(kSide));
+        large->SetPosition({x, 0});
+        large->AddComponent<Image>()->SetSprite(Sprite::FromPixels("Large", Bitmap(1, 1, color)));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        Shoot();
+        int wrong = 0;
+        for (int y = 60; y < 1140; y += 10) {
+            for (int x = 60; x < 1140; x += 10) wrong += (shot.At(x, y) != kRed) + (shot.At(1200 + x, y) != kBlue);
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(RendererTest, AFullPageKeepsWhatIsOnScreen) {
     Node* canvas = Interface(R"(<image pos="-50 0" size="60 60" sprite="test/Frame"/>
                                 <image name="Passing" pos="360 0" size="700 700"/>)");
