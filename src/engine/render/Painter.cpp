@@ -134,6 +134,13 @@ PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footpri
         grown.zoom = 1;
         LookAhead(sprite, restSize, grown, paint);
     }
+    // An effect in the world that is shown scaled, as it pops or spreads, often goes on past its own size: the step
+    // beyond what it has reached is made ahead while the frames go on.
+    if (!snap_ && region.pending >= 0 && std::abs(placed.zoom - 1) > kTolerance && step < kLargestZoomStep) {
+        grown.zoom = std::max(step, 1.0f) * 2;
+        const Cell larger = PictureSize(sprite, restSize, grown, paint);
+        page_.LookAhead(sprite, larger.x, larger.y, paint.grey, /*anySize=*/true);
+    }
     return region;
 }
 

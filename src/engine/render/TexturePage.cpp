@@ -179,8 +179,8 @@ std::vector<Rect> TexturePage::MakeDeferredSprites() {
     return places;
 }
 
-void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool grey) {
-    if (width * height < kLeastPixelsAhead) return;
+void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool grey, bool anySize) {
+    if (!anySize && width * height < kLeastPixelsAhead) return;
     const std::uint64_t key = SpriteKey(sprite, width, height, grey);
     if (sprites_.contains(key)) return;
     // Kept while it is still on its way.

@@ -70,7 +70,8 @@ public:
     bool RegionsChanged() const { return regionsChanged_; }
     // For a large sprite that is about to be drawn, such as one of a dialog that is still sliding onto the screen:
     // it is made on another core while the frames go on, and is ready when it is first drawn.
-    void LookAhead(const Sprite& sprite, int width, int height, bool grey);
+    // `anySize` makes small ones ahead too, as the larger step of a sprite in the world that may yet grow.
+    void LookAhead(const Sprite& sprite, int width, int height, bool grey, bool anySize = false);
     // For a picture that the next frames will want, such as those of a sprite that has just begun to grow: while
     // sprites are deferred, it is made with them, or ahead like the above when it is large.
     void MakeSoon(const Sprite& sprite, int width, int height, bool grey);

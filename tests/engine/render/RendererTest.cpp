@@ -325,6 +325,23 @@ TEST_F(RendererTest, AGrowingTextHasItsLettersReady) {
     EXPECT_EQ(renderer.PicturesDrawn(), started);
 }
 
+// The next step of an effect that grows past its size in the world is made ahead, and must be the picture that the
+// frame would have made itself.
+TEST_F(RendererTest, TheNextStepOfAGrowingEffectLooksAsIfMadeWhenFirstDrawn) {
+    AddAsset("art/test/Disc.svg", R"(<svg width="60" height="60"><circle cx="30" cy="30" r="26" fill="#3a6"/></svg>)");
+    Node* world = World(R"(<sprite name="Burst" sprite="test/Disc"/>)");
+    Node* burst = world->Find("Burst");
+    burst->SetScale(0.8f);
+    renderer.Prepare();
+    burst->SetScale(1.9f);
+    Renderer direct;
+    const Bitmap expected = direct.Capture();
+    Shoot();
+    ASSERT_EQ(expected.Width(), shot.Width());
+    EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + expected.Width() * expected.Height(), shot.Data()));
+    EXPECT_NE(At(0, 0), Pixel{});
+}
+
 TEST_F(RendererTest, APictureMadeAheadIsTheOneMadeOnScreen) {
     AddAsset("art/test/Disc.svg",
              R"(<svg width="150" height="150"><circle cx="75" cy="75" r="70" fill="#3a6"/></svg>)");
