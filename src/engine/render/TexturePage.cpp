@@ -14,7 +14,9 @@
 namespace twofold {
 namespace {
 
-constexpr int kFirstSide = 2048;
+// The graphics driver fills a new texture with zeros, so the first page is only as large as the first screens want.
+// The first time it fills it grows, rather than starting over, as what is on screen then seldom fits in it.
+constexpr Cell kFirstSize(2048, 1024);
 constexpr int kLargestSide = 4096;
 constexpr int kCrowdedFrames = 120;
 constexpr int kRecentFrames = 30;
@@ -47,7 +49,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Cell size) {
 }  // namespace
 
 TexturePage::TexturePage(SDL_Renderer* renderer, QuadBatch& batch)
-    : renderer_(renderer), batch_(batch), size_(kFirstSide, kFirstSide) {
+    : renderer_(renderer), batch_(batch), size_(kFirstSize) {
     Reset();
 }
 
@@ -56,7 +58,7 @@ TexturePage::~TexturePage() {
 }
 
 SDL_Texture* TexturePage::MakeFirstTexture(SDL_Renderer* renderer) {
-    return MakeTexture(renderer, {kFirstSide, kFirstSide});
+    return MakeTexture(renderer, kFirstSize);
 }
 
 void TexturePage::Attach(SDL_Renderer* renderer, SDL_Texture* texture) {
@@ -304,6 +306,11 @@ void TexturePage::DropUnused() {
 
 Cell TexturePage::Reserve(Cell size) {
     if (const auto corner = packer_.Reserve(size)) return *corner;
+    // A picture taller than the first page makes it grow.
+    if (size.x > size_.x || size.y > size_.y) {
+        StartOver();
+        return packer_.Reserve(size).value();
+    }
     DropUnused();
     if (const auto corner = packer_.Reserve(size)) return *corner;
 
@@ -382,7 +389,7 @@ void TexturePage::StartOver() {
     batch_.Flush();
     regionsChanged_ = true;
     int& shorterSide = size_.y < size_.x ? size_.y : size_.x;
-    if (frame_ < crowdedUntil_ && shorterSide * 2 <= LargestSide(renderer_)) {
+    if ((frame_ < crowdedUntil_ || size_ == kFirstSize) && shorterSide * 2 <= LargestSide(renderer_)) {
         shorterSide *= 2;
         crowdedUntil_ = 0;
         Reset();

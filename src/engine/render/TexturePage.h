@@ -31,7 +31,8 @@ struct PageRegion {
 
 // The texture that all sprites and glyphs share, so that a frame is one draw call. Pictures are put on it
 // when first drawn. When it is full it drops those that have not been drawn of late, and then as few others as make
-// room. If most of it is in use it starts over instead, and grows if it then fills again at once. Owned by the painter.
+// room. If most of it is in use it starts over instead, and grows if it then fills again at once; the first page, half
+// as tall as it is wide, grows at once. Owned by the painter.
 class TexturePage {
 public:
     static constexpr int kLargestPicture = 2040;

@@ -221,6 +221,29 @@ TEST_F(RendererTest, AFullPageKeepsWhatIsOnScreen) {
     EXPECT_EQ(renderer.PicturesDrawn() - before, kPassingPictures);
 }
 
+// Four large pictures on screen do not fit the first page, nor would they fit it after starting over: it grows, after
+// which every picture is right and nothing is made again.
+TEST_F(RendererTest, APageThatMustGrowKeepsEveryPictureRight) {
+    Node* canvas = Interface(R"(<image size="60 60" sprite="test/Frame"/>)");
+    const std::pair<Cell, Pixel> corners[] = {
+        {{1, 1}, kBlue}, {{-1, 1}, kRed}, {{-1, -1}, kWhite}, {{1, -1}, {255, 255, 0, 255}}};
+    for (const auto& [corner, color] : corners) {
+        Node* large = Node::Create("Large", canvas);
+        large->SetSize({700, 700});
+        large->SetPosition(Vec2(corner) * 400.0f);
+        const std::string name = fmt::format("Large{}{}", corner.x, corner.y);
+        large->AddComponent<Image>()->SetSprite(Sprite::FromPixels(name, Bitmap(1, 1, color)));
+    }
+    for (int frame = 0; frame < 3; ++frame) renderer.Prepare();
+    const int made = renderer.PicturesDrawn();
+    for (int frame = 0; frame < 60; ++frame) renderer.Prepare();
+    Shoot();
+    EXPECT_EQ(renderer.PicturesDrawn(), made);
+    EXPECT_EQ(At(0, 0), kGreen);
+    for (const auto& [corner, color] : corners)
+        EXPECT_EQ(At(corner.x * 70, corner.y * 70), color) << corner.x << corner.y;
+}
+
 TEST_F(RendererTest, CanvasAndCameraFollowTheScreen) {
     Node* canvas = Interface("");
     World("");
