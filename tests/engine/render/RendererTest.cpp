@@ -42,6 +42,15 @@ protected:
         return Build(R"(<node><node name="Camera"><Camera view="10 10"/><FollowCamera/></node>)" + xml + "</node>");
     }
     void Shoot() { shot = renderer.Capture(); }
+    // The pictures that frames make while the node grows through these scales.
+    int PicturesMadeGrowing(Node& node, std::initializer_list<float> scales) {
+        const int before = renderer.PicturesDrawn();
+        for (const float scale : scales) {
+            node.SetScale(scale);
+            renderer.Prepare();
+        }
+        return renderer.PicturesDrawn() - before;
+    }
     // In pixels from the centre, y up.
     Pixel At(int x, int y) const { return shot.At(100 + x, 99 - y); }
 
@@ -325,12 +334,7 @@ TEST_F(RendererTest, NewSpritesLookAsTheyDoOnceMade) {
     // What a sprite that began to grow will want next is already there.
     growing->SetScale(0.2f);
     renderer.Prepare();
-    const int pictures = renderer.PicturesDrawn();
-    for (const float scale : {0.45f, 1.0f}) {
-        growing->SetScale(scale);
-        renderer.Prepare();
-    }
-    EXPECT_EQ(renderer.PicturesDrawn(), pictures);
+    EXPECT_EQ(PicturesMadeGrowing(*growing, {0.45f, 1.0f}), 0);
 }
 
 // Its larger letters are drawn on other cores as it begins to grow, so that its growth puts nothing new on the page.
@@ -340,12 +344,7 @@ TEST_F(RendererTest, AGrowingTextHasItsLettersReady) {
     popping->SetRotation(5);
     popping->SetScale(0.2f);
     renderer.Prepare();
-    const int started = renderer.PicturesDrawn();
-    for (const float scale : {0.45f, 1.0f}) {
-        popping->SetScale(scale);
-        renderer.Prepare();
-    }
-    EXPECT_EQ(renderer.PicturesDrawn(), started);
+    EXPECT_EQ(PicturesMadeGrowing(*popping, {0.45f, 1.0f}), 0);
 }
 
 // The next step of an effect that grows past its size in the world is made ahead, and must be the picture that the
