@@ -226,11 +226,32 @@ void Painter::FillPolygon(std::span<const Vec2> polygon, const Paint& paint) {
     batch_.Add({corners.data(), count}, Tint(paint, opacity_));
 }
 
-void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, const Affine& toScreen,
-                       const Paint& paint) {
+namespace {
+
+bool operator==(const Affine& first, const Affine& second) {
+    return first.x == second.x && first.y == second.y && first.origin == second.origin;
+}
+
+}  // namespace
+
+void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, const Affine& toScreen, const Paint& paint,
+                       DrawnLetters* kept) {
     const Pixel tint = Tint(paint, opacity_);
     const Footprint placed = Place({layout.Bounds().min + corner, layout.Bounds().max + corner}, toScreen);
     if (!placed.visible || tint.a == 0) return;
+    const std::uint64_t generation = page_.Generation();
+    if (kept) {
+        // Its quads are tinted and cut to this frame's clip.
+        if (kept->generation_ == generation && kept->layout_ == &layout && kept->arrangement_ == layout.Arrangement() &&
+            kept->corner_ == corner && kept->growth_ == growth && kept->toScreen_ == toScreen &&
+            kept->pixelsPerUnit_ == pixelsPerUnit_ && kept->snap_ == snap_) {
+            page_.Use(kept->uses_);
+            for (const auto& quad : kept->quads_) batch_.Add(quad, tint);
+            return;
+        }
+        kept->quads_.clear();
+        kept->uses_.clear();
+    }
 
     const float step = ZoomStep(placed.zoom);
     const float texelsPerUnit = pixelsPerUnit_ * step;
@@ -252,7 +273,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
             pen = Whole(pen);
         }
         const int made = page_.PicturesDrawn();
-        const PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift);
+        PictureUse use;
+        const PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift, kept ? &use : nullptr);
         // A text that has just begun to grow, as a popping number does, will want its letters at each larger step.
         if (step < 1 && page_.PicturesDrawn() != made) {
             for (float larger = 2; step * larger <= 1; larger *= 2)
@@ -262,10 +284,24 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
         const Vec2 width = right * region.size.x;
         const Vec2 height = up * region.size.y;
         const Rect& uv = region.uv;
-        batch_.Add(std::array{Corner{origin, uv.min}, Corner{origin + width, {uv.max.x, uv.min.y}},
-                              Corner{origin + width + height, uv.max}, Corner{origin + height, {uv.min.x, uv.max.y}}},
-                   tint);
+        const std::array quad{Corner{origin, uv.min}, Corner{origin + width, {uv.max.x, uv.min.y}},
+                              Corner{origin + width + height, uv.max}, Corner{origin + height, {uv.min.x, uv.max.y}}};
+        batch_.Add(quad, tint);
+        if (kept) {
+            kept->quads_.push_back(quad);
+            kept->uses_.push_back(use);
+        }
     }
+    if (!kept) return;
+    // A letter made later may have put its picture over an earlier one's.
+    kept->generation_ = page_.Generation() == generation ? generation : 0;
+    kept->layout_ = &layout;
+    kept->arrangement_ = layout.Arrangement();
+    kept->corner_ = corner;
+    kept->growth_ = growth;
+    kept->toScreen_ = toScreen;
+    kept->pixelsPerUnit_ = pixelsPerUnit_;
+    kept->snap_ = snap_;
 }
 
 }  // namespace twofold

@@ -58,8 +58,10 @@ public:
                     const Paint& paint);
     // Fills a convex polygon given in screen pixels.
     void FillPolygon(std::span<const Vec2> polygon, const Paint& paint);
-    // Draws the letters of a box whose bottom left is `corner`, each grown by `growth` ems.
-    void DrawText(const TextLayout& layout, Vec2 corner, float growth, const Affine& toScreen, const Paint& paint);
+    // Draws the letters of a box whose bottom left is `corner`, each grown by `growth` ems; `kept` holds them for the
+    // next frames.
+    void DrawText(const TextLayout& layout, Vec2 corner, float growth, const Affine& toScreen, const Paint& paint,
+                  DrawnLetters* kept = nullptr);
 
     const QuadBatch& Batch() const { return batch_; }
     TexturePage& Page() { return page_; }

@@ -57,6 +57,7 @@ float LineRoom(const TextFormat& format, float fontSize, float width) {
 }  // namespace
 
 void TextLayout::SetText(std::string_view text) {
+    ++arrangement_;
     letters_.clear();
     lines_.clear();
     byteCount_ = text.size();
@@ -130,6 +131,7 @@ bool TextLayout::ShrinkToFit(const TextFormat& format, float from, float to, Vec
 }
 
 void TextLayout::Arrange(const TextFormat& format, Vec2 box) {
+    ++arrangement_;
     const float full = std::max(format.fontSize, 1.0f);
     const float smallest = format.shrink ? std::clamp(format.minFontSize, 1.0f, full) : full;
     const bool fits = ShrinkToFit(format, full, smallest, box, false) || TryFontSize(format, smallest, box, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     // The box that the text needs at its full size when its lines may be `width` long.
     Vec2 Measure(const TextFormat& format, float width) const;
 
+    // Changes with each new text or arrangement.
+    std::uint64_t Arrangement() const { return arrangement_; }
     // These describe the last arrangement.
     const std::vector<Letter>& Letters() const { return letters_; }
     float FontSize() const { return fontSize_; }
@@ -72,6 +75,7 @@ private:
 
     std::vector<Letter> letters_;
     std::vector<Line> lines_;
+    std::uint64_t arrangement_ = 0;
     std::size_t byteCount_ = 0;
     float fontSize_ = 0;
     bool overflows_ = false;

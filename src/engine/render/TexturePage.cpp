@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
 #include <stdexcept>
@@ -46,6 +47,9 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Cell size) {
     return made;
 }
 
+// Shared by all pages, so that no two have the same generation.
+std::atomic<std::uint64_t> lastGeneration{0};
+
 }  // namespace
 
 TexturePage::TexturePage(SDL_Renderer* renderer, QuadBatch& batch)
@@ -87,7 +91,12 @@ void TexturePage::Reset() {
     Clear();
 }
 
+void TexturePage::NewGeneration() {
+    generation_ = ++lastGeneration;
+}
+
 void TexturePage::Clear() {
+    NewGeneration();
     unsent_.clear();
     packer_ = RectPacker(size_);
     sprites_.clear();
@@ -251,11 +260,17 @@ TexturePage::WantedGlyph TexturePage::Want(Glyph glyph, float size, float outlin
             static_cast<float>(outlineSteps) / kGlyphStepsPerPixel, static_cast<float>(shift) / kGlyphShifts};
 }
 
-PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift) {
+PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int shift, PictureUse* use) {
     const WantedGlyph wanted = Want(glyph, size, outline, shift);
-    if (const PageRegion* known = Find(glyphs_, wanted.key)) return *known;
-    const GlyphPicture picture = Font::Shared().Draw(glyph, wanted.size, wanted.outline, wanted.shift);
-    return glyphs_.emplace(wanted.key, StoreGlyph(picture)).first->second.region;
+    auto known = glyphs_.find(wanted.key);
+    if (known != glyphs_.end()) {
+        known->second.lastFrame = frame_;
+    } else {
+        const GlyphPicture picture = Font::Shared().Draw(glyph, wanted.size, wanted.outline, wanted.shift);
+        known = glyphs_.emplace(wanted.key, StoreGlyph(picture)).first;
+    }
+    if (use) use->lastFrame = &known->second.lastFrame;
+    return known->second.region;
 }
 
 void TexturePage::GlyphSoon(Glyph glyph, float size, float outline) {
@@ -296,6 +311,7 @@ TexturePage::Picture TexturePage::Store(const Bitmap& padded) {
 
 // What stays keeps its place, so it need not be drawn again.
 void TexturePage::DropUnused() {
+    NewGeneration();
     packer_ = RectPacker(size_);
     packer_.ReserveAt(white_.corner, white_.size);
     for (Pictures* pictures : {&sprites_, &glyphs_}) {
@@ -319,6 +335,7 @@ Cell TexturePage::Reserve(Cell size) {
         return packer_.Reserve(size).value();
     }
     const Cell corner = EmptiestPlace(size);
+    NewGeneration();
     bool shownThisFrame = false;
     for (Pictures* pictures : {&sprites_, &glyphs_}) {
         std::erase_if(*pictures, [&](const auto& entry) {

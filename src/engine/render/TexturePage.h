@@ -4,11 +4,13 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawnLetters.h"
 #include "engine/render/Font.h"
 #include "engine/render/RectPacker.h"
 
@@ -51,6 +53,9 @@ public:
         regionsChanged_ = false;
     }
     std::int64_t Frame() const { return frame_; }
+    // Changes, to a number that no page has had before, whenever pictures may have left the page: regions and uses
+    // kept from an earlier frame hold only while it stays the same.
+    std::uint64_t Generation() const { return generation_; }
     // Forgets every picture, and replaces the texture, which a graphics driver may have lost.
     void Reset();
     // The texture that a page starts on, which can be made beforehand on the thread that has the renderer.
@@ -76,7 +81,12 @@ public:
     // For a picture that the next frames will want, such as those of a sprite that has just begun to grow: while
     // sprites are deferred, it is made with them, or ahead like the above when it is large.
     void MakeSoon(const Sprite& sprite, int width, int height, bool grey);
-    PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift);
+    // With `use`, what marks the glyph as drawn in a later frame of the same generation.
+    PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift, PictureUse* use = nullptr);
+    // Marks those pictures as drawn in this frame, as looking them up again would.
+    void Use(std::span<const PictureUse> uses) const {
+        for (const PictureUse& use : uses) *use.lastFrame = frame_;
+    }
     // A glyph that the next frames will want, such as one of a text that has just begun to grow: made on other cores
     // with this frame's deferred sprites.
     void GlyphSoon(Glyph glyph, float size, float outline);
@@ -93,6 +103,7 @@ private:
 
         int AreaWithin(Cell otherCorner, Cell otherSize) const;
     };
+    // A picture stays where it is in memory until it is erased, which starts a new generation: uses point into it.
     using Pictures = std::unordered_map<std::uint64_t, Picture>;
 
     struct WantedGlyph {
@@ -118,6 +129,7 @@ private:
     Cell EmptiestPlace(Cell size) const;
     void StartOver();
     void Clear();
+    void NewGeneration();
 
     SDL_Renderer* renderer_;
     QuadBatch& batch_;
@@ -154,6 +166,7 @@ private:
     std::unordered_set<std::uint64_t> lookedAhead_;
     std::size_t aheadBytes_ = 0;
     std::int64_t frame_ = 0;
+    std::uint64_t generation_ = 0;
     // Starting over again before this frame means that what is on screen does not fit.
     std::int64_t crowdedUntil_ = 0;
     int picturesDrawn_ = 0;

@@ -85,9 +85,9 @@ void Text::Draw(Painter& painter, const Affine& worldToScreen) {
     if (outline_ > 0) {
         // The outline lies under the letters too, so it fades sooner than they do, or they would turn dark.
         const Color color = outlineColor_.WithAlpha(outlineColor_.a * Alpha() * Alpha());
-        painter.DrawText(layout, corner, outline_ / fontSize_, toScreen, {color, IsGrey()});
+        painter.DrawText(layout, corner, outline_ / fontSize_, toScreen, {color, IsGrey()}, &drawnOutline_);
     }
-    painter.DrawText(layout, corner, 0, toScreen, {GetColor(), IsGrey()});
+    painter.DrawText(layout, corner, 0, toScreen, {GetColor(), IsGrey()}, &drawnLetters_);
 }
 
 }  // namespace twofold

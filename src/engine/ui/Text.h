@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/DrawnLetters.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -47,6 +48,7 @@ private:
     mutable TextLayout layout_;
     mutable bool textChanged_ = true;
     mutable std::optional<std::pair<TextFormat, Vec2>> arrangedFor_;
+    DrawnLetters drawnOutline_, drawnLetters_;
 };
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/engine/EngineTest.h"
 
 namespace twofold {
@@ -345,6 +347,42 @@ TEST_F(RendererTest, AGrowingTextHasItsLettersReady) {
     popping->SetScale(0.2f);
     renderer.Prepare();
     EXPECT_EQ(PicturesMadeGrowing(*popping, {0.45f, 1.0f}), 0);
+}
+
+// A text that stays as it was draws again what it kept from the frame before; each change must show as if drawn anew.
+TEST_F(RendererTest, AKeptTextLooksAsIfDrawnAnew) {
+    Node* canvas = Interface(R"(<node name="Clip" size="120 60"><Clip/>
+                                  <text name="Label" size="160 50" text="Wg 42" fontSize="30" outline="2"/></node>)");
+    Node* label = canvas->Find("Clip/Label");
+    Text& text = *label->GetComponent<Text>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"its text", [&] { text.SetText("Wg 43"); }},
+        {"a third of a pixel", [&] { label->SetPosition(label->Position() + Vec2(0.34f, 0)); }},
+        {"its colour", [&] { text.SetColor({1, 0.5f, 0, 1}); }},
+        {"its alpha", [&] { text.SetAlpha(0.5f); }},
+        {"its scale", [&] { label->SetScale(0.7f); }},
+        {"its turn", [&] { label->SetRotation(10); }},
+        {"the clip", [&] { canvas->Find("Clip")->SetSize({80, 60}); }},
+        {"a page that starts over", [&] { renderer.ForgetPictures(); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        renderer.Prepare();
+        apply();
+        Shoot();
+        Renderer fresh;
+        const Bitmap anew = fresh.Capture();
+        int most = 0;
+        for (int y = 0; y < shot.Height(); ++y) {
+            for (int x = 0; x < shot.Width(); ++x) {
+                const Pixel kept = shot.At(x, y), drawn = anew.At(x, y);
+                most = std::max({most, std::abs(kept.r - drawn.r), std::abs(kept.g - drawn.g),
+                                 std::abs(kept.b - drawn.b), std::abs(kept.a - drawn.a)});
+            }
+        }
+        // Where a turned letter lies on the page changes its filtering by as much.
+        EXPECT_LE(most, 1) << change;
+    }
 }
 
 // The next step of an effect that grows past its size in the world is made ahead, and must be the picture that the
