@@ -1,9 +1,13 @@
 #include "engine/render/Font.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -31,9 +35,31 @@ constexpr std::array kFaces{
     FaceChoice{"WenQuanYi Micro Hei", "Regular", "fonts-wqy-microhei", 0.028f},
 };
 
+// Every thread's faces and the shaper read one mapping of the file, not one each: the pages that they touch would
+// otherwise count once for every thread that draws glyphs.
 struct FontFile {
     std::string path;
     int index = 0;
+    const FT_Byte* bytes = nullptr;
+    FT_Long size = 0;
+
+    // False when the file cannot be read. The mapping is kept for the life of the process, as other threads' faces
+    // read it for as long as theirs.
+    bool Map() {
+        if (bytes) return true;
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        struct stat status{};
+        void* mapped = MAP_FAILED;
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        close(descriptor);
+        if (mapped == MAP_FAILED) return false;
+        bytes = static_cast<const FT_Byte*>(mapped);
+        size = static_cast<FT_Long>(status.st_size);
+        return true;
+    }
 };
 
 FontFile Locate(FcConfig* config, const FaceChoice& choice) {
@@ -122,7 +148,7 @@ struct Drawer {
     Drawer& operator=(const Drawer&) = delete;
 
     FT_Face Face(std::size_t number, const FontFile& file) {
-        if (!faces[number] && FT_New_Face(library, file.path.c_str(), file.index, &faces[number]) != 0) {
+        if (!faces[number] && FT_New_Memory_Face(library, file.bytes, file.size, file.index, &faces[number]) != 0) {
             faces[number] = nullptr;
             throw std::runtime_error(fmt::format("The font {} cannot be opened.", kFaces[number].family));
         }
@@ -151,8 +177,8 @@ struct Font::State {
         if (faces[number]) return faces[number];
         const FaceChoice& choice = kFaces[number];
         if (!files) files = LocateAll();
-        const FontFile& file = (*files)[number];
-        if (FT_New_Face(library, file.path.c_str(), file.index, &faces[number]) != 0) {
+        FontFile& file = (*files)[number];
+        if (!file.Map() || FT_New_Memory_Face(library, file.bytes, file.size, file.index, &faces[number]) != 0) {
             throw std::runtime_error(
                 fmt::format("The font {} is missing: install the package {}.", choice.family, choice.package));
         }
@@ -161,7 +187,8 @@ struct Font::State {
     }
 
     void OpenShaper(const FontFile& file) {
-        hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
+        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(file.bytes), static_cast<unsigned>(file.size),
+                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(file.index));
         shaper = hb_font_create(face);
         hb_face_destroy(face);
