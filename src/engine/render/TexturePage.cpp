@@ -148,6 +148,9 @@ PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height
 
 std::vector<Rect> TexturePage::MakeDeferred() {
     ForgetUnusedAhead();
+    // A frame with deferred sprites is drawn again if their places move others, so what it drew need not be handed
+    // over before they are overwritten.
+    drawnAgainIfMoved_ = !deferred_.empty();
     // The glyphs are drawn by other cores while this one takes its share of the sprites.
     std::vector<std::future<GlyphPicture>> glyphs;
     for (const WantedGlyph& wanted : soonGlyphs_) {
@@ -159,6 +162,7 @@ std::vector<Rect> TexturePage::MakeDeferred() {
     const std::vector<Rect> places = MakeDeferredSprites();
     for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs_.emplace(soonGlyphs_[i].key, StoreGlyph(glyphs[i].get()));
     soonGlyphs_.clear();
+    drawnAgainIfMoved_ = false;
     return places;
 }
 
@@ -347,7 +351,7 @@ Cell TexturePage::Reserve(Cell size) {
     // Only the quads of this frame can still show what is overwritten. Handing them over would make the texture wait
     // for their drawing, and drawing the frame again would take as long as it did.
     if (shownThisFrame) {
-        batch_.Flush();
+        if (!drawnAgainIfMoved_) batch_.Flush();
         regionsChanged_ = true;
     }
     packer_.ReserveAt(corner, size);
@@ -403,7 +407,7 @@ Cell TexturePage::EmptiestPlace(Cell size) const {
 }
 
 void TexturePage::StartOver() {
-    batch_.Flush();
+    if (!drawnAgainIfMoved_) batch_.Flush();
     regionsChanged_ = true;
     int& shorterSide = size_.y < size_.x ? size_.y : size_.x;
     if ((frame_ < crowdedUntil_ || size_ == kFirstSize) && shorterSide * 2 <= LargestSide(renderer_)) {

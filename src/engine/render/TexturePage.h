@@ -153,6 +153,8 @@ private:
     };
     bool deferring_ = false;
     bool regionsChanged_ = false;
+    // While the deferred sprites are put on the page, when the frame will be drawn again if they move others.
+    bool drawnAgainIfMoved_ = false;
     std::vector<Deferred> deferred_;
     std::vector<WantedGlyph> soonGlyphs_;
     struct Ahead {
