@@ -7,6 +7,7 @@
 #include "battle/map/MapTile.h"
 #include "client/config/Defines.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
@@ -22,6 +23,8 @@ constexpr int kFirstBossMap = 1000;
 constexpr int kFirstLadderMap = 3001;
 constexpr int kLadderMaps = 5;
 constexpr float kFadeSeconds = 1;
+// The next map is built on the way to black, in a frame of its own, so that the frame at full black only shows it.
+constexpr float kBuildAfterSeconds = kFadeSeconds / 4;
 
 }  // namespace
 
@@ -55,6 +58,7 @@ MapTile& MapManager::GetOrLoadMap(int mapID) {
 
 void MapManager::ShowMap(int mapID) {
     nextMapID_ = mapID;
+    buildAt_ = Clock::UnscaledTime() + kBuildAfterSeconds;
     Black::Ins()->FadeOutIn(kFadeSeconds, [self = Ref(this), mapID] {
         if (self) self->SwitchTo(mapID);
     });
@@ -63,10 +67,15 @@ void MapManager::ShowMap(int mapID) {
 // A screen's fade cancels ours, and the battle would wait for its map for ever.
 void MapManager::OnUpdate() {
     if (nextMapID_ && !Black::Ins()->GetNode()->IsActive()) ShowMap(*nextMapID_);
+    if (nextMapID_ && buildAt_ && Clock::UnscaledTime() >= *buildAt_) {
+        buildAt_.reset();
+        GetOrLoadMap(*nextMapID_);
+    }
 }
 
 void MapManager::SwitchTo(int mapID) {
     nextMapID_.reset();
+    buildAt_.reset();
     MapTile& map = GetOrLoadMap(mapID);
     NowMap->SetIsActice(false);
     NowMap = &map;

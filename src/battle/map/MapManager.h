@@ -24,7 +24,8 @@ public:
     // Throws when there is no such map.
     MapTile& LoadMap(int mapID);
     MapTile& GetOrLoadMap(int mapID);
-    // The map changes half a second later, at full black, unless another is asked for first.
+    // The map changes half a second later, at full black, unless another is asked for first. It is built, if it is
+    // new, a quarter of a second before.
     void ShowMap(int mapID);
     void ShowNextMap();
     // The boss map in the landscape of the last campaign map.
@@ -43,6 +44,8 @@ private:
     Ref<Node> MapTrans;
     std::map<int, Ref<MapTile>> Maps;
     std::optional<int> nextMapID_;
+    // When the next map is built, if it is not yet.
+    std::optional<double> buildAt_;
 };
 
 }  // namespace twofold
