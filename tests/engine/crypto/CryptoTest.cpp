@@ -1,4 +1,14 @@
 #include <gtest/gtest.h>
+// The library's functions for one algorithm each, which it marks as deprecated, are the plainest reference.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
+#include <openssl/des.h>
+#include <openssl/evp.h>
+#include <openssl/md5.h>
+
+#include <fmt/format.h>
+
+#include <random>
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
@@ -28,9 +38,11 @@ TEST(CryptoTest, AesMatchesNistSp800_38A) {
         {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
          "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"},
     };
-    for (const auto& [key, cipher] : vectors) {
-        EXPECT_EQ(Aes::Encrypt(plain, FromHex(key), iv), FromHex(cipher));
-        EXPECT_EQ(Aes::Decrypt(FromHex(cipher), FromHex(key), iv), plain);
+    for (const Aes::Rounds rounds : {Aes::Rounds::kFastest, Aes::Rounds::kPlain}) {
+        for (const auto& [key, cipher] : vectors) {
+            EXPECT_EQ(Aes::Encrypt(plain, FromHex(key), iv, rounds), FromHex(cipher)) << key;
+            EXPECT_EQ(Aes::Decrypt(FromHex(cipher), FromHex(key), iv, rounds), plain) << key;
+        }
     }
     EXPECT_THROW(Aes::Encrypt(plain, "short", iv), CryptoError);
     EXPECT_THROW(Aes::Encrypt(plain, iv, "short"), CryptoError);
@@ -60,7 +72,65 @@ TEST(CryptoTest, Base64MatchesRfc4648AndRefusesTheRest) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         EXPECT_EQ(Base64::Decode(text + std::string("\n")), bytes);
     }
-    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9-"}) EXPECT_THROW(Base64::Decode(text), CryptoError) << text;
+    // The bits that a padded group leaves over are not looked at, and blanks may stand anywhere.
+    EXPECT_EQ(Base64::Decode("Zh=="), "f");
+    EXPECT_EQ(Base64::Decode(" Zm\r\n9v\tYmFy "), "foobar");
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9-", "====", "Zg=a", "Zm9v\xC3\xA9"})
+        EXPECT_THROW(Base64::Decode(text), CryptoError) << text;
+}
+
+// Random keys, IVs and lengths, across the block and padding boundaries, against a library that has long been used.
+TEST(CryptoTest, CiphersDigestAndBase64AgreeWithTheReferenceLibrary) {
+    std::mt19937 random(7);
+    const auto randomBytes = [&](size_t size) {
+        std::string bytes(size, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        return bytes;
+    };
+    const auto u = [](std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); };
+    for (int test = 0; test < 300; ++test) {
+        const size_t size = test % 70;
+        std::string input = randomBytes(size);
+        SCOPED_TRACE(testing::Message() << "case " << test << ", " << size << " bytes");
+
+        std::string digest(MD5_DIGEST_LENGTH, '\0');
+        MD5(u(input), size, u(digest));
+        std::string hex;
+        for (const char byte : digest) hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+        EXPECT_EQ(Md5Hex(input), hex);
+
+        std::string text(4 * ((size + 2) / 3) + 1, '\0');
+        text.resize(EVP_EncodeBlock(u(text), u(input), static_cast<int>(size)));
+        EXPECT_EQ(Base64::Encode(input), text);
+        EXPECT_EQ(Base64::Decode(text), input);
+
+        // DES ignores the lowest bit of each key byte, which the reference does not check either.
+        std::string key = randomBytes(8);
+        std::string iv = randomBytes(8);
+        std::string padded = input + std::string(8 - size % 8, static_cast<char>(8 - size % 8));
+        std::string expected(padded.size(), '\0');
+        DES_key_schedule schedule;
+        DES_set_key_unchecked(reinterpret_cast<DES_cblock*>(key.data()), &schedule);
+        std::string chain = iv;
+        DES_ncbc_encrypt(u(padded), u(expected), static_cast<long>(padded.size()), &schedule,
+                         reinterpret_cast<DES_cblock*>(chain.data()), DES_ENCRYPT);
+        EXPECT_EQ(Des::Encrypt(input, key, iv), expected);
+        key[test % 8] ^= 1;
+        EXPECT_EQ(Des::Decrypt(expected, key, iv), input);
+
+        const std::string blocks = randomBytes(size / 16 * 16);
+        std::string aesKey = randomBytes(16 + 8 * (test % 3));
+        AES_KEY aes;
+        AES_set_encrypt_key(u(aesKey), static_cast<int>(aesKey.size() * 8), &aes);
+        std::string cipher(blocks.size(), '\0');
+        chain = iv + iv;
+        AES_cbc_encrypt(reinterpret_cast<const unsigned char*>(blocks.data()), u(cipher), blocks.size(), &aes, u(chain),
+                        AES_ENCRYPT);
+        for (const Aes::Rounds rounds : {Aes::Rounds::kFastest, Aes::Rounds::kPlain}) {
+            EXPECT_EQ(Aes::Encrypt(blocks, aesKey, iv + iv, rounds), cipher);
+            EXPECT_EQ(Aes::Decrypt(cipher, aesKey, iv + iv, rounds), blocks);
+        }
+    }
 }
 
 TEST(CryptoTest, DeflateWritesARawStream) {

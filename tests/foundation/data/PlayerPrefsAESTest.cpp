@@ -178,5 +178,28 @@ TEST_F(PlayerPrefsAESTest, TheOpensslCommandReadsOurValuesAndWeReadIts) {
     EXPECT_EQ(DESUtil::DefaultDecrypt(OpenSsl(des, DESKey::Default(), text)), text);
 }
 
+// Values as the game has always stored them, with the keys it packs: they must read back, and be written the same.
+TEST_F(PlayerPrefsAESTest, StoredValuesOfEarlierVersionsReadBackAndAreWrittenTheSame) {
+    const std::string_view name = "Heros";
+    const std::string storedKey = "4491c16c3f3d8dac72c0939e27b3ea90";
+    EXPECT_EQ(MD5Util::GetMD5(name), storedKey);
+    const std::pair<std::string, std::string> values[] = {
+        {"1234567", "xeeM9ytGWli3i2dfSG8mCQ=="},
+        {"longer than a block: 英雄", "uPxL4rnlr/jiSh9dCIPm5j2pxhiUiMURjgE2gIIGbBk="},
+        {"True", "bXBzWcTH3WKWF28rAcZA0g=="},
+    };
+    for (const auto& [value, stored] : values) {
+        Preferences::SetString(storedKey, stored);
+        EXPECT_EQ(PlayerPrefsAES::GetString(name), value);
+        PlayerPrefsAES::SetString(name, value);
+        EXPECT_EQ(Preferences::GetString(storedKey), stored);
+    }
+
+    const std::string text = R"({"gold":1234567,"name":"英雄"})";
+    const std::string desStored = "7os5bvkyLwmxJ2xofbFrvtB5uzVJGecQAkWyyywVmr3NlGZuRMVA7g==";
+    EXPECT_EQ(DESUtil::DefaultEncrypt(text), desStored);
+    EXPECT_EQ(DESUtil::DefaultDecrypt(desStored), text);
+}
+
 }  // namespace
 }  // namespace twofold
