@@ -26,8 +26,8 @@ void RequireBlocks(std::string_view input, std::string_view iv, size_t blockSize
 }
 
 #if defined(__x86_64__)
-// AES by the processor's own instructions: the plain rounds below take several times as long, which a bag of thousands
-// of saved items would feel at the start.
+// AES by the processor's own instructions: the plain rounds below take far longer, which a bag of thousands of saved
+// items would feel at the start.
 class AesRounds {
 public:
     static bool Available() {
@@ -439,20 +439,13 @@ std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
         return sines;
     }();
 
-    // The message, a 1 bit, zeros up to 8 bytes short of a whole 64, and its length in bits, least significant first.
-    std::string message(bytes);
-    message += '\x80';
-    message.append((64 + 56 - message.size() % 64) % 64, '\0');
-    const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
-    for (int i = 0; i < 8; ++i) message += static_cast<char>(bits >> (8 * i));
-
     std::uint32_t state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-    for (std::size_t at = 0; at < message.size(); at += 64) {
+    const auto digestBlock = [&](const char* block) {
         std::uint32_t words[16];
         for (int i = 0; i < 16; ++i) {
             words[i] = 0;
             for (int byte = 3; byte >= 0; --byte)
-                words[i] = words[i] << 8 | static_cast<std::uint8_t>(message[at + 4 * i + byte]);
+                words[i] = words[i] << 8 | static_cast<std::uint8_t>(block[4 * i + byte]);
         }
         std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
         for (int i = 0; i < 64; ++i) {
@@ -481,7 +474,18 @@ std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
         state[1] += b;
         state[2] += c;
         state[3] += d;
-    }
+    };
+
+    // The whole blocks of the message are read where they lie; the rest is followed by a 1 bit, zeros up to 8 bytes
+    // short of a whole block, and the length in bits, least significant byte first.
+    const std::size_t whole = bytes.size() / 64 * 64;
+    for (std::size_t at = 0; at < whole; at += 64) digestBlock(bytes.data() + at);
+    std::string last(bytes.substr(whole));
+    last += '\x80';
+    last.append((64 + 56 - last.size() % 64) % 64, '\0');
+    const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
+    for (int i = 0; i < 8; ++i) last += static_cast<char>(bits >> (8 * i));
+    for (std::size_t at = 0; at < last.size(); at += 64) digestBlock(last.data() + at);
     std::array<std::uint8_t, 16> digest;
     for (int i = 0; i < 16; ++i) digest[i] = static_cast<std::uint8_t>(state[i / 4] >> (8 * (i % 4)));
     return digest;

@@ -89,7 +89,7 @@ TEST(CryptoTest, CiphersDigestAndBase64AgreeWithTheReferenceLibrary) {
     };
     const auto u = [](std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); };
     for (int test = 0; test < 300; ++test) {
-        const size_t size = test % 70;
+        const size_t size = test * 7 % 150;
         std::string input = randomBytes(size);
         SCOPED_TRACE(testing::Message() << "case " << test << ", " << size << " bytes");
 
