@@ -35,7 +35,10 @@ public:
     // `again` draws the same frame once more, from the start.
     void Begin(Vec2 screenSize, bool again = false);
     // Hands the frame to SDL.
-    void End() { batch_.Flush(); }
+    void End() {
+        page_.Send();
+        batch_.Flush();
+    }
     // Places what was drawn with pending sprites, by their numbers.
     void Patch(std::span<const Rect> places) { batch_.Patch(places); }
 

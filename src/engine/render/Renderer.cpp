@@ -54,12 +54,14 @@ void Renderer::Prepare() {
     Draw(/*again=*/false);
     page.DeferSprites(false);
     const std::vector<Rect> places = page.MakeDeferred();
-    if (places.empty()) return;
-    if (page.RegionsChanged()) {
-        Draw(/*again=*/true);
-    } else {
-        painter_->Patch(places);
+    if (!places.empty()) {
+        if (page.RegionsChanged()) {
+            Draw(/*again=*/true);
+        } else {
+            painter_->Patch(places);
+        }
     }
+    page.Send();
 }
 
 void Renderer::Draw(bool again) {

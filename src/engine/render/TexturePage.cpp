@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
@@ -21,6 +22,8 @@ constexpr Cell kFirstSize(2048, 1024);
 constexpr int kLargestSide = 4096;
 constexpr int kCrowdedFrames = 120;
 constexpr int kRecentFrames = 30;
+// How long the pictures that a full page drops have not been drawn, in turn: a minute, ten seconds, half a second.
+constexpr std::array<std::int64_t, 3> kUnusedFrames{3600, 600, kRecentFrames};
 constexpr float kMostShareInUse = 0.6f;
 constexpr int kPlaceStep = 128;
 constexpr float kGlyphStepsPerPixel = 8;
@@ -74,11 +77,21 @@ void TexturePage::Attach(SDL_Renderer* renderer, SDL_Texture* texture) {
     }
     texture_ = texture ? texture : MakeTexture(renderer_, size_);
     batch_.SetTexture(texture_);
+    Send();
+}
+
+void TexturePage::Send() {
+    if (!texture_) return;
     for (const Unsent& picture : unsent_) {
         const SDL_Rect target{picture.corner.x, picture.corner.y, picture.padded.Width(), picture.padded.Height()};
         SDL_UpdateTexture(texture_, &target, picture.padded.Data(), picture.padded.Pitch());
     }
     unsent_.clear();
+}
+
+void TexturePage::FlushBatch() {
+    Send();
+    batch_.Flush();
 }
 
 void TexturePage::Reset() {
@@ -185,7 +198,7 @@ std::vector<Rect> TexturePage::MakeDeferredSprites() {
     for (size_t i = 0; i < deferred_.size(); ++i) {
         const Deferred& wanted = deferred_[i];
         if (!pictures[i]) pictures[i] = TakeMadeAhead(wanted.key);
-        const PageRegion& made = sprites_.emplace(wanted.key, Store(*pictures[i])).first->second.region;
+        const PageRegion& made = sprites_.emplace(wanted.key, Store(std::move(*pictures[i]))).first->second.region;
         // What was drawn with it assumed its size.
         if (made.size != Vec2(wanted.width, wanted.height)) regionsChanged_ = true;
         places.push_back(made.uv);
@@ -293,17 +306,13 @@ TexturePage::Picture TexturePage::StoreGlyph(const GlyphPicture& picture) {
 }
 
 // The repeated edge is all that filtering can reach: no neighbour bleeds in, and tiles join without a seam.
-TexturePage::Picture TexturePage::Store(const Bitmap& padded) {
+TexturePage::Picture TexturePage::Store(Bitmap padded) {
     const Cell picture(padded.Width() - 2, padded.Height() - 2);
     if (padded.Empty() || std::max(picture.x, picture.y) > kLargestPicture) return {};
     const Cell size(padded.Width(), padded.Height());
     const Cell corner = Reserve(size);
     const SDL_Rect target{corner.x, corner.y, size.x, size.y};
-    if (texture_) {
-        SDL_UpdateTexture(texture_, &target, padded.Data(), padded.Pitch());
-    } else {
-        unsent_.push_back({corner, padded});
-    }
+    unsent_.push_back({corner, std::move(padded)});
     ++picturesDrawn_;
 
     PageRegion region;
@@ -313,15 +322,26 @@ TexturePage::Picture TexturePage::Store(const Bitmap& padded) {
     return {region, corner, size, frame_};
 }
 
-// What stays keeps its place, so it need not be drawn again.
-void TexturePage::DropUnused() {
-    NewGeneration();
-    packer_ = RectPacker(size_);
-    packer_.ReserveAt(white_.corner, white_.size);
-    for (Pictures* pictures : {&sprites_, &glyphs_}) {
-        std::erase_if(*pictures, [this](const auto& entry) { return entry.second.lastFrame + kRecentFrames < frame_; });
-        for (const auto& [key, picture] : *pictures) packer_.ReserveAt(picture.corner, picture.size);
+// The pictures not drawn for longest go first, and only as many as make room, since a picture that has been drawn
+// once is often drawn again: a digit of a counter, the letters of a word that comes back. What stays keeps its
+// place, so it need not be made again.
+std::optional<Cell> TexturePage::DropUnused(Cell size) {
+    for (const std::int64_t unusedFor : kUnusedFrames) {
+        bool dropped = false;
+        for (Pictures* pictures : {&sprites_, &glyphs_}) {
+            const auto unused = [&](const auto& entry) { return entry.second.lastFrame + unusedFor < frame_; };
+            if (std::erase_if(*pictures, unused) > 0) dropped = true;
+        }
+        if (!dropped) continue;
+        NewGeneration();
+        packer_ = RectPacker(size_);
+        packer_.ReserveAt(white_.corner, white_.size);
+        for (const Pictures* pictures : {&sprites_, &glyphs_}) {
+            for (const auto& [key, picture] : *pictures) packer_.ReserveAt(picture.corner, picture.size);
+        }
+        if (const auto corner = packer_.Reserve(size)) return corner;
     }
+    return std::nullopt;
 }
 
 Cell TexturePage::Reserve(Cell size) {
@@ -331,8 +351,7 @@ Cell TexturePage::Reserve(Cell size) {
         StartOver();
         return packer_.Reserve(size).value();
     }
-    DropUnused();
-    if (const auto corner = packer_.Reserve(size)) return *corner;
+    if (const auto corner = DropUnused(size)) return *corner;
 
     if (AreaTaken({0, 0}, size_) + size.x * size.y > kMostShareInUse * size_.x * size_.y) {
         StartOver();
@@ -351,7 +370,7 @@ Cell TexturePage::Reserve(Cell size) {
     // Only the quads of this frame can still show what is overwritten. Handing them over would make the texture wait
     // for their drawing, and drawing the frame again would take as long as it did.
     if (shownThisFrame) {
-        if (!drawnAgainIfMoved_) batch_.Flush();
+        if (!drawnAgainIfMoved_) FlushBatch();
         regionsChanged_ = true;
     }
     packer_.ReserveAt(corner, size);
@@ -407,7 +426,7 @@ Cell TexturePage::EmptiestPlace(Cell size) const {
 }
 
 void TexturePage::StartOver() {
-    if (!drawnAgainIfMoved_) batch_.Flush();
+    if (!drawnAgainIfMoved_) FlushBatch();
     regionsChanged_ = true;
     int& shorterSide = size_.y < size_.x ? size_.y : size_.x;
     if ((frame_ < crowdedUntil_ || size_ == kFirstSize) && shorterSide * 2 <= LargestSide(renderer_)) {

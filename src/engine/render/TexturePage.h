@@ -63,6 +63,10 @@ public:
     // Puts the pictures made so far on the renderer that has come, on `texture` from MakeFirstTexture if it still
     // fits, which the page then owns.
     void Attach(SDL_Renderer* renderer, SDL_Texture* texture);
+    // Puts the pictures made since the last call on the texture. The first change to a texture that frames before
+    // have drawn with makes the driver wait for their drawing, so a frame's new pictures are sent together once it
+    // has been drawn.
+    void Send();
 
     // A region is good until the next of these calls. While sprites are deferred, one not yet on the page gives a
     // pending region of its size and waits for MakeDeferred.
@@ -120,10 +124,13 @@ private:
     // The picture made ahead for that key, waiting for it if need be.
     std::optional<Bitmap> TakeMadeAhead(std::uint64_t key);
     void ForgetUnusedAhead();
-    // Takes the picture with its edge repeated around it.
-    Picture Store(const Bitmap& padded);
+    // Takes the picture with its edge repeated around it, to be sent with the others of the frame.
+    Picture Store(Bitmap padded);
+    // Sends what waits before handing over the quads that may show it.
+    void FlushBatch();
     Cell Reserve(Cell size);
-    void DropUnused();
+    // Where a picture of that size fits once the pictures not drawn of late are dropped; nothing if it still does not.
+    std::optional<Cell> DropUnused(Cell size);
     // How much of that rectangle the pictures take, in pixels.
     int AreaTaken(Cell corner, Cell size) const;
     Cell EmptiestPlace(Cell size) const;
@@ -138,7 +145,7 @@ private:
         Cell corner;
         Bitmap padded;
     };
-    // Made before there was a texture.
+    // Made since the last Send, or before there was a texture.
     std::vector<Unsent> unsent_;
     Cell size_;
     RectPacker packer_{size_};

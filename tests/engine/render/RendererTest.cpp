@@ -232,6 +232,35 @@ TEST_F(RendererTest, AFullPageKeepsWhatIsOnScreen) {
     EXPECT_EQ(renderer.PicturesDrawn() - before, kPassingPictures);
 }
 
+// What a full page drops first is what has gone longest undrawn; a picture shown a moment ago stays where it is.
+TEST_F(RendererTest, AFullPageDropsWhatWentLongestUndrawn) {
+    Node* canvas = Interface("");
+    const auto large = [&](const std::string& name, Pixel color) {
+        Node* node = Node::Create(name, canvas);
+        node->SetSize({1000, 1000});
+        node->AddComponent<Image>()->SetSprite(Sprite::FromPixels(name, Bitmap(1, 1, color)));
+        return node;
+    };
+    // Two of them fill the page.
+    Node* old = large("Old", kBlue);
+    Node* recent = large("Recent", kRed);
+    Node* fresh = large("Fresh", kGreen);
+    fresh->SetActive(false);
+    renderer.Prepare();
+    old->SetActive(false);
+    for (int frame = 0; frame < 700; ++frame) renderer.Prepare();
+    recent->SetActive(false);
+    for (int frame = 0; frame < 100; ++frame) renderer.Prepare();
+    fresh->SetActive(true);
+    renderer.Prepare();
+    fresh->SetActive(false);
+    recent->SetActive(true);
+    const int made = renderer.PicturesDrawn();
+    Shoot();
+    EXPECT_EQ(renderer.PicturesDrawn(), made);
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
 // Four large pictures on screen do not fit the first page, nor would they fit it after starting over: it grows, after
 // which every picture is right and nothing is made again.
 TEST_F(RendererTest, APageThatMustGrowKeepsEveryPictureRight) {
