@@ -36,6 +36,10 @@ void RectPacker::ReserveAt(Cell corner, Cell size) {
     for (const Space& space : touched_) CutOut(space, corner, end);
 }
 
+void RectPacker::Free(Cell corner, Cell size) {
+    if (std::min(size.x, size.y) >= kThinnestSpace) free_.push_back({corner, size});
+}
+
 // Slices strips off the space until only the hole is left. The largest goes first, so that large pictures still fit.
 void RectPacker::CutOut(Space space, Cell holeCorner, Cell holeEnd) {
     while (true) {

@@ -8,7 +8,7 @@
 
 namespace twofold {
 
-// Hands out rectangles of an area, in any mix of shapes, and never takes one back.
+// Hands out rectangles of an area, in any mix of shapes.
 class RectPacker {
 public:
     explicit RectPacker(Cell size) : free_{{{0, 0}, size}} {}
@@ -17,6 +17,9 @@ public:
     std::optional<Cell> Reserve(Cell size);
     // Reserves that very rectangle.
     void ReserveAt(Cell corner, Cell size);
+    // Hands back a rectangle that was reserved. It is not joined to the free room around it, so only what fits within
+    // it can take its place; packing what stays anew joins them.
+    void Free(Cell corner, Cell size);
 
 private:
     struct Space {

@@ -326,22 +326,31 @@ TexturePage::Picture TexturePage::Store(Bitmap padded) {
 // once is often drawn again: a digit of a counter, the letters of a word that comes back. What stays keeps its
 // place, so it need not be made again.
 std::optional<Cell> TexturePage::DropUnused(Cell size) {
+    bool dropped = false;
     for (const std::int64_t unusedFor : kUnusedFrames) {
-        bool dropped = false;
+        bool droppedNow = false;
         for (Pictures* pictures : {&sprites_, &glyphs_}) {
-            const auto unused = [&](const auto& entry) { return entry.second.lastFrame + unusedFor < frame_; };
-            if (std::erase_if(*pictures, unused) > 0) dropped = true;
+            std::erase_if(*pictures, [&](const auto& entry) {
+                const Picture& picture = entry.second;
+                if (picture.lastFrame + unusedFor >= frame_) return false;
+                packer_.Free(picture.corner, picture.size);
+                droppedNow = true;
+                return true;
+            });
         }
-        if (!dropped) continue;
+        if (!droppedNow) continue;
+        dropped = true;
         NewGeneration();
-        packer_ = RectPacker(size_);
-        packer_.ReserveAt(white_.corner, white_.size);
-        for (const Pictures* pictures : {&sprites_, &glyphs_}) {
-            for (const auto& [key, picture] : *pictures) packer_.ReserveAt(picture.corner, picture.size);
-        }
         if (const auto corner = packer_.Reserve(size)) return corner;
     }
-    return std::nullopt;
+    if (!dropped) return std::nullopt;
+    // Packing what stays anew, which takes milliseconds for a full page, joins the room that was handed back.
+    packer_ = RectPacker(size_);
+    packer_.ReserveAt(white_.corner, white_.size);
+    for (const Pictures* pictures : {&sprites_, &glyphs_}) {
+        for (const auto& [key, picture] : *pictures) packer_.ReserveAt(picture.corner, picture.size);
+    }
+    return packer_.Reserve(size);
 }
 
 Cell TexturePage::Reserve(Cell size) {

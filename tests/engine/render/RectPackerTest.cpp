@@ -23,5 +23,18 @@ TEST(RectPacker, FillsMostOfItsAreaWithoutOverlapEvenBesideATallPicture) {
     EXPECT_GT(std::ranges::count(taken, true), kSide * kSide * 3 / 4);
 }
 
+// A rectangle handed back takes what fits within it, and nothing reaches past it into what is still taken.
+TEST(RectPacker, WhatIsHandedBackTakesWhatFitsWithinIt) {
+    RectPacker packer({64, 64});
+    std::vector<Cell> corners;
+    while (const auto corner = packer.Reserve({16, 16})) corners.push_back(*corner);
+    ASSERT_EQ(corners.size(), 16u);
+    packer.Free(corners[5], {16, 16});
+    EXPECT_FALSE(packer.Reserve({17, 16}));
+    EXPECT_EQ(packer.Reserve({10, 16}), corners[5]);
+    EXPECT_EQ(packer.Reserve({6, 16}), corners[5] + Cell(10, 0));
+    EXPECT_FALSE(packer.Reserve({4, 4}));
+}
+
 }  // namespace
 }  // namespace twofold
