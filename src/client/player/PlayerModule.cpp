@@ -74,9 +74,12 @@ void PlayerModule::Destroy() {
     EventOnTomorrow.Remove(this, &PlayerModule::OnRefreshInfo);
 }
 
+// The saved end of the day never moves back: with the clock put back a day, that day's end would let the day that has
+// already begun begin again at the next start.
 void PlayerModule::ToJsonValue() {
     isTomorrow();
-    PlayerPrefsAES::SetLong(PlayerKeys::kEndOfToday, SUtility::Stamp_Today_23_59_59());
+    todayTime235959_ = std::max(todayTime235959_, SUtility::Stamp_Today_23_59_59());
+    PlayerPrefsAES::SetLong(PlayerKeys::kEndOfToday, todayTime235959_);
     SetOfflineTime(SUtility::Stamp_NowDateTime());
     SetGuide(guide_);
 }

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "foundation/util/SUtility.h"
 #include "support/client/ClientTest.h"
@@ -88,6 +89,37 @@ TEST_F(PlayerModuleTest, ANewDayStartsOnceEvenIfTheGameIsKilled) {
     Restart();
     EXPECT_TRUE(Player().StartedOnNewDay());
     EXPECT_EQ(Player().ActivityPoints(), 0);
+}
+
+TEST_F(PlayerModuleTest, ADayThatHasBegunNeverBeginsAgainWhateverTheClockDid) {
+    const struct {
+        const char* what;
+        std::function<void()> save;
+    } ends[] = {
+        {"a pause",
+         [this] {
+             engine->SetPaused(true);
+             engine->SetPaused(false);
+         }},
+        {"a quit", [this] { engine->Quit(); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        Player().AddActivityPoints(5);
+        const std::int64_t endOfToday = SUtility::Stamp_Today_23_59_59();
+        MoveClock(-kDay);
+        end.save();
+        EXPECT_EQ(PlayerPrefsAES::GetLong("TodayTime235959"), endOfToday);
+        MoveClock(kDay);
+        Restart();
+        EXPECT_FALSE(Player().StartedOnNewDay());
+        EXPECT_EQ(Player().ActivityPoints(), 5);
+
+        MoveClock(kDay);
+        Restart();
+        EXPECT_TRUE(Player().StartedOnNewDay());
+        EXPECT_EQ(Player().ActivityPoints(), 0);
+    }
 }
 
 TEST_F(PlayerModuleTest, TheFirstLoginDayIsRemembered) {
