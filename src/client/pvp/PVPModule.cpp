@@ -61,7 +61,7 @@ void PVPModule::Ready() {
 }
 
 void PVPModule::Destroy() {
-    PlayerModule::EventOnTomorrow.Remove(this, &PVPModule::RefreshRank);
+    PlayerModule::EventOnTomorrow.Remove(this, &PVPModule::StartDay);
 }
 
 int PVPModule::MySocre() const {

@@ -36,9 +36,9 @@ TEST_F(ClientEventTest, RemoveEndsTheLastRegistrationOfThatListenerByThatOwner) 
         heard += ' ';
     };
     deliver('1');
-    event.Remove(&a, &Ear::Shout);
-    deliver('2');
     event.Remove(&a, &Ear::Hear);
+    deliver('2');
+    event.Remove(&a, &Ear::Shout);
     event.Remove(&b, &Ear::Shout);
     deliver('3');
     event.Remove(&b, &Ear::Hear);
@@ -47,7 +47,7 @@ TEST_F(ClientEventTest, RemoveEndsTheLastRegistrationOfThatListenerByThatOwner) 
     deliver('4');
     event.RemoveAll();
     deliver('5');
-    EXPECT_EQ(heard, "aAab1 aab2 ab3 4  ");
+    EXPECT_EQ(heard, "aAab1 aAb2 ab3 4  ");
 }
 
 TEST_F(ClientEventTest, ListenersEndWithTheirOwnerAndWithTheClient) {

@@ -32,6 +32,17 @@ TEST_F(PVPModuleTest, AFirstWinMovesScoreAndRankAndPays) {
     EXPECT_FALSE(PVP().IsfirstLose());
 }
 
+TEST_F(PVPModuleTest, TheLadderHearsNewDaysUntilItIsDestroyed) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed);
+        PVP().SetTodayEnterPVPTimes(3);
+        if (destroyed) PVP().Destroy();
+        MoveClock(kDay);
+        RunFor(2);
+        EXPECT_EQ(PVP().LeftTimes(), destroyed ? 2 : 5);
+    }
+}
+
 TEST_F(PVPModuleTest, TheLadderLineCarriesTheSavedNameOrNone) {
     PVP().SetMyRankInfo();
     EXPECT_EQ(PVP().MyRankInfo.Name, "");
