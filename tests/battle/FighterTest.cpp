@@ -147,6 +147,30 @@ TEST_F(Fighters, APooledFighterGivesBackItsBarAndComesOutFresh) {
     EXPECT_EQ(BarsShown(), 1u);
 }
 
+// Outside the campaign an apply keeps what health the fighter has, but never more than its new maximum.
+TEST_F(Fighters, HealthStaysWithinItsMaximumAndAHealNeverTakesAnyAway) {
+    Start({1001}, 1007);
+    MeetBoss();
+    Freeze();
+    CharacterHealth& health = *Ally().health;
+    Ally().SetAttr({.HP = 820}, {});
+    health.SetHP(816);
+    Ally().SetAttr({.HP = 420}, {});
+    EXPECT_EQ(health.MaxHP, 420);
+    EXPECT_EQ(health.HP, 420);
+
+    const struct {
+        int hp;
+        int heal;
+        int healed;
+    } heals[] = {{300, 10, 310}, {415, 10, 420}, {420, 10, 420}, {300, -10, 300}, {816, 10, 816}};
+    for (const auto& [hp, heal, healed] : heals) {
+        health.SetHP(hp);
+        health.Cure(heal);
+        EXPECT_EQ(health.HP, healed) << hp << " healed by " << heal;
+    }
+}
+
 TEST_F(Fighters, NeitherARivalsNameNorItsRedBarOutlivesTheLadder) {
     Start({1001}, 1010);
     Game().EnterPVP();

@@ -1,3 +1,7 @@
+#include "battle/GameManager.h"
+#include "battle/fighters/Fighter.h"
+#include "battle/hud/HUDBar.h"
+#include "battle/modes/GameInfoBase.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
 #include "support/scenarios/EquipmentScenario.h"
@@ -70,6 +74,25 @@ TEST_F(EquipPageTest, ASlotIsFilledChangedAndEmptiedThroughItsDialogs) {
     Tap("Bottom/UnEquip");
     EXPECT_FALSE(IsShown("EquipInfoDialog(Clone)"));
     EXPECT_EQ(BagSize(), 2u);
+}
+
+TEST_F(EquipPageTest, TakingAnItemOffInABossFightLeavesNoHealthAboveTheMaximum) {
+    LaunchPastTutorials();
+    Give(kHelmet, 400);
+    Tap(kEquipButton);
+    Tap(kEquipBest);
+    ASSERT_TRUE(game->WaitUntil([this] { return IsShown("FightBoss/FightBoss"); }, 300));
+    Tap("FightBoss/FightBoss");
+    ASSERT_TRUE(game->WaitUntil([] { return GameManager::Ins()->Mode == GameMode::Boss; }));
+    const CharacterHealth& health = *GameManager::GameInfo->MyTeam.Members.front()->health;
+    ASSERT_TRUE(game->WaitUntil([&] { return health.HP < health.MaxHP; }, 30)) << "the boss strikes";
+    const int bareHealth = health.MaxHP - 400;
+
+    Tap("EquipPage/Bottom/OneKeyUnEquip");
+    EXPECT_EQ(health.MaxHP, bareHealth);
+    EXPECT_LE(health.HP, health.MaxHP);
+    ASSERT_TRUE(health.hudBar);
+    EXPECT_FLOAT_EQ(health.hudBar->TargetHpFillAmount, health.Share());
 }
 
 TEST_F(EquipPageTest, TheButtonsDoNothingForAProfessionWithoutAHero) {

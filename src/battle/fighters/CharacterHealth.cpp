@@ -73,6 +73,8 @@ void CharacterHealth::OnApplyHeroInfo(const std::shared_ptr<HeroInfo>& heroInfo,
     // A fighter that entered without HP could never die, and its fight never end.
     MaxHP = std::max(1, c->FightAttr.HP);
     if (HP == kUnsetHP || (IsMode(GameMode::Normal) && Info->Data->Type == HeroType::Hero)) HP = MaxHP;
+    // A lower maximum, such as after an item is taken off during a fight, takes the health above it away.
+    HP = std::min(HP, MaxHP);
     Dodge = Info->ExtraAttr.Dodge;
     RefreshArmor();
     if (hudBar) InitBar();
@@ -117,7 +119,8 @@ void CharacterHealth::LoseHP(Character& maker, int amount) {
 
 void CharacterHealth::Cure(int hp) {
     if (!IsAlive()) return;
-    SetHP(std::min(SaturatingAdd(HP, hp), MaxHP));
+    // Never below what the fighter had: a heal takes nothing away, whatever it is given.
+    SetHP(std::max(HP, std::min(SaturatingAdd(HP, hp), MaxHP)));
     ShowDamageHUD(DamageType::Cure, hp);
 }
 
