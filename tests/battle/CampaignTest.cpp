@@ -125,10 +125,14 @@ TEST_F(Campaign, AWaveIsPlacedOnceAndNotByAMarchOfAnEarlierMapOrMode) {
     EXPECT_EQ(Game().NowMapLevel(), 1003);
 }
 
-TEST_F(Campaign, ACastThatEndsTheWaveLeavesTheRestForLater) {
+class CampaignWaves : public Campaign, public ::testing::WithParamInterface<int> {};
+
+// On the first wave the heroes march to the next, on the last they leave the map.
+TEST_P(CampaignWaves, ACastThatEndsAWaveLeavesTheRestForLater) {
     Start({1020});
     AwaitWave();
     Freeze();
+    Normal().NowWave = GetParam();
     for (std::size_t i = 1; i < Fight().EnemyTeam.Members.size(); ++i) Foe(i).health->DoDeath();
     Foe().health->SetHP(1);
     std::vector<Skill>& skills = Ally().skill->Skills;
@@ -138,11 +142,13 @@ TEST_F(Campaign, ACastThatEndsTheWaveLeavesTheRestForLater) {
     RunFrames();
     EXPECT_FALSE(Foe().health->IsAlive());
     EXPECT_FALSE(skills[0].CanUse());
-    // The soldier's own boost needs no target, but the march to the next wave comes first.
-    EXPECT_TRUE(skills[2].CanUse());
-    EXPECT_FALSE(Ally().attack->IsAttacking());
+    // The soldier's own boost needs no target, but moving on comes first.
+    EXPECT_TRUE(skills[1].CanUse() && skills[2].CanUse() && skills[3].CanUse());
+    if (GetParam() == 0) EXPECT_FALSE(Ally().attack->IsAttacking());
     EXPECT_TRUE(RunUntil([] { return Ally().move->IsMoving; }, 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, CampaignWaves, ::testing::Values(0, GameInfoNormal::AllWaves - 1));
 
 TEST_F(Campaign, TheBattleTakesBackTheSavedSkillPointWaitOfAtMostTenMinutes) {
     for (const auto& [saved, restored] : {std::pair(250.0f, 250.0f), std::pair(900.0f, 600.0f)}) {

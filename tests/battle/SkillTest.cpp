@@ -225,32 +225,45 @@ TEST_F(Skills, TheSpeedBoostHalvesDurations) {
     EXPECT_TRUE(!cast.IsLive() && Foe().move->IsActive);
 }
 
-TEST_F(Skills, ReadySkillsWaitForAnAttackAndThoseAimedAtOpponentsForALivingTarget) {
-    // Each hero's first skill fells the last opponent. The heals and boosts ready with it go in the same frame; what
-    // aims at an opponent keeps for the next.
+TEST_F(Skills, OnceTheTargetHasFallenOnlyWhatAimsAtItWaitsUnlessTheFightIsDecided) {
+    // The caster's target falls, either to its first skill, which decides the fight, or just before while another
+    // opponent lives on. Once the fight is decided nothing more is cast. Else what aims at any opponent, or at the
+    // caster's own side, goes in the same frame, and what aims at the fallen target keeps for the next.
     const struct {
         std::size_t hero;
+        bool anotherLives;
         std::vector<bool> stillReady;
     } cases[] = {
-        {0, {false, true, false, true}},  // the soldier's area blow, ring, own boost, area blow
-        {2, {false, true, true}},         // the mage's bolt at one, drifting cloud, bolts at all
-        {4, {false, false, true, true}},  // the knight's area blow, armour for the team, blow at one, ring
+        // The soldier's area blow at the target, ring round himself, own boost, area blow at the target.
+        {0, false, {false, true, true, true}},
+        {0, true, {true, false, false, true}},
+        // The mage's bolt at one, drifting cloud at the target, bolts at all.
+        {2, false, {false, true, true}},
+        {2, true, {false, true, false}},
+        // The knight's area blow at the target, armour for the team, blow at the first, ring round himself.
+        {4, false, {false, true, true, true}},
+        {4, true, {true, false, false, false}},
     };
-    for (const auto& [hero, stillReady] : cases) {
-        SCOPED_TRACE(hero);
+    for (const auto& [hero, anotherLives, stillReady] : cases) {
+        SCOPED_TRACE(fmt::format("hero {}, another lives: {}", hero, anotherLives));
         LineUp();
-        for (int i = 1; i < 5; ++i) Foe(i).health->DoDeath();
+        for (int i = 1; i < (anotherLives ? 4 : 5); ++i) Foe(i).health->DoDeath();
         Character& caster = Ally(hero);
         std::vector<Skill>& skills = caster.skill->Skills;
         for (Skill& entry : skills) entry.SkillCD = 0;
         RunFor(0.2f);
         ASSERT_TRUE(std::ranges::all_of(skills, &Skill::CanUse));
 
-        Foe().health->SetHP(1);
         caster.attack->SetTarget(Foe());
         caster.attack->AttackCDTime = 10;
+        if (anotherLives) {
+            Foe().health->DoDeath();
+        } else {
+            Foe().health->SetHP(1);
+        }
         RunFrames();
         EXPECT_FALSE(Foe().health->IsAlive());
+        EXPECT_EQ(Fight().IsGameEnd, !anotherLives);
         std::vector<bool> ready;
         for (const Skill& entry : skills) ready.push_back(entry.CanUse());
         EXPECT_EQ(ready, stillReady);

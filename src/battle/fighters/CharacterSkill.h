@@ -26,6 +26,9 @@ protected:
     void OnDisable() override { stun_.Clear(); }
 
 private:
+    bool IsWorthCasting(Skill& skill) const;
+    bool IsAnyOpponentAlive() const;
+
     Stun stun_;
 };
 

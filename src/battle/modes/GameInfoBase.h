@@ -33,6 +33,8 @@ public:
     virtual void OnMapChanged(MapTile& /*nowMap*/) {}
     // Whether a hero who reaches the end marker now ends the map.
     virtual bool CanEndMap() const { return false; }
+    // Whether nothing is left to fight here: the fight is decided, or the map's last wave has fallen.
+    virtual bool IsFightOver() const { return IsGameEnd; }
     virtual void OnMapEnd() {}
     // Where the next wave will appear, while the heroes march to it.
     virtual std::optional<Cell> WaveAhead() const { return std::nullopt; }

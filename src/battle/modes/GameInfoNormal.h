@@ -21,6 +21,7 @@ public:
     void Init() override;
     void OnMapChanged(MapTile& nowMap) override;
     bool CanEndMap() const override;
+    bool IsFightOver() const override { return IsNowMapClear(); }
     void OnMapEnd() override;
     std::optional<Cell> WaveAhead() const override { return wave_.Ahead(); }
     void OnGameExit() override;

@@ -50,7 +50,7 @@ private:
 
 // The caster, whom the object then follows.
 class SkillConditionSelf : public SkillConditionPicking {
-    bool NeedsTarget() const override { return false; }
+    SkillAim Aim() const override { return SkillAim::OwnSide; }
     void OnSlotAffect() override {
         FollowUser();
         Affect(User(), skillBase->SkillInfo.Target);
@@ -64,7 +64,7 @@ public:
 class SkillConditionMinHPHero : public SkillConditionPicking {
 public:
     void Bind(Binder& bind) override { bind.Field("TargetCount", TargetCount); }
-    bool NeedsTarget() const override { return false; }
+    SkillAim Aim() const override { return SkillAim::OwnSide; }
 
 private:
     virtual bool IsCandidate(const Character& /*fighter*/) const { return true; }
@@ -98,6 +98,7 @@ private:
 
 // The first living opponent of the field.
 class SkillConditionTarget : public SkillConditionPicking {
+    SkillAim Aim() const override { return SkillAim::Opponents; }
     void OnSlotAffect() override {
         PickOpponents();
         if (!characters.empty()) Visit(*characters.front());
@@ -108,6 +109,7 @@ class SkillConditionTarget : public SkillConditionPicking {
 class SkillConditonHeroTarget : public SkillConditionPicking {
 public:
     void Bind(Binder& bind) override { bind.Field("IsRandomOne", IsRandomOne); }
+    SkillAim Aim() const override { return SkillAim::Opponents; }
 
 private:
     void OnSlotAffect() override {
@@ -127,7 +129,7 @@ public:
         bind.Field("Range", Range);
         bind.Field("IsAffectEnemy", IsAffectEnemy);
     }
-    bool NeedsTarget() const override { return IsAffectEnemy; }
+    SkillAim Aim() const override { return IsAffectEnemy ? SkillAim::Opponents : SkillAim::OwnSide; }
     void OnUpdate() override { FollowUser(); }
 
 private:
@@ -151,7 +153,10 @@ public:
         bind.Field("IsEffectSpawnOnSelf", IsEffectSpawnOnSelf);
         bind.Field("IsFollowUser", IsFollowUser);
     }
-    bool NeedsTarget() const override { return IsAffectEnemy || !IsEffectSpawnOnSelf; }
+    SkillAim Aim() const override {
+        if (!IsEffectSpawnOnSelf) return SkillAim::Target;
+        return IsAffectEnemy ? SkillAim::Opponents : SkillAim::OwnSide;
+    }
     void OnUpdate() override {
         if (IsFollowUser) FollowUser();
     }

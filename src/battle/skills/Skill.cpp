@@ -32,9 +32,9 @@ void Skill::Spawn() {
     SkillBase::Spawn(SkillPrefab, {user_, target_, info_});
 }
 
-bool Skill::NeedsTarget() {
-    if (!needsTarget_) needsTarget_ = SkillBase::NeedsTarget(*SkillPrefab);
-    return *needsTarget_;
+SkillAim Skill::Aim() {
+    if (!aim_) aim_ = SkillBase::Aim(*SkillPrefab);
+    return *aim_;
 }
 
 void Skill::UpdateCD() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "battle/skills/SkillAim.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
 
@@ -25,8 +26,7 @@ public:
     void Init(Character& user, Character* target);
     bool IsUnlock() const { return isUnlock_; }
     bool CanUse() const { return SkillCD <= 0 && SkillPrefab; }
-    // Whether a cast is wasted without a living target; heals and boosts are not.
-    bool NeedsTarget();
+    SkillAim Aim();
     void Spawn();
     void UpdateCD();
     void ResetCD() { SkillCD = CDTime; }
@@ -40,7 +40,7 @@ private:
     // A hero's level never changes without a new Init.
     bool isUnlock_ = false;
     // Learnt from the template when first asked.
-    std::optional<bool> needsTarget_;
+    std::optional<SkillAim> aim_;
 };
 
 // The skill that a fighter casts with every normal attack, such as an arrow. It may have none.

@@ -65,13 +65,14 @@ SkillBase* SkillBase::Spawn(const TemplatePtr& skillPrefab, GameSkillInfo skillI
 }
 
 // Asks the conditions of an instance that never becomes active, so it makes no sound and takes nothing from the pool.
-bool SkillBase::NeedsTarget(const Template& skillPrefab) {
+SkillAim SkillBase::Aim(const Template& skillPrefab) {
     Node* probe = skillPrefab.InstantiateInactive();
-    const bool needsTarget =
-        std::ranges::any_of(probe->GetComponents<SkillConditionBase>(),
-                            [](const SkillConditionBase* condition) { return condition->NeedsTarget(); });
+    SkillAim aim = SkillAim::OwnSide;
+    for (const SkillConditionBase* condition : probe->GetComponents<SkillConditionBase>()) {
+        aim = std::max(aim, condition->Aim());
+    }
     probe->Destroy();
-    return needsTarget;
+    return aim;
 }
 
 // Late in the frame, so that an effect's step which falls due at the very end of the cast still runs.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/skills/SkillAim.h"
 #include "battle/skills/SkillArg.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Math.h"
@@ -31,8 +32,8 @@ public:
 
     // Casts the skill of a template.
     static SkillBase* Spawn(const TemplatePtr& skillPrefab, GameSkillInfo skillInfo);
-    // Whether a skill of this template is aimed at an opponent (see SkillConditionBase::NeedsTarget).
-    static bool NeedsTarget(const Template& skillPrefab);
+    // Whom a skill of this template is aimed at, by its conditions.
+    static SkillAim Aim(const Template& skillPrefab);
     // Ends the cast, and every routine of its effects with it.
     void Despawn();
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/skills/SkillAim.h"
 #include "battle/skills/SkillBase.h"
 
 namespace twofold {
@@ -15,9 +16,8 @@ public:
     std::vector<Ref<SkillAffectBase>> Affects;
 
     void Affect(Character& user, Character* target);
-    // Whether the cast is aimed at an opponent, and so is wasted once the caster's target has fallen. Heals and
-    // boosts of the caster's own side are not.
-    virtual bool NeedsTarget() const { return true; }
+    // Whom a cast is aimed at; most conditions aim at the caster's attack target or where it stands.
+    virtual SkillAim Aim() const { return SkillAim::Target; }
 
 protected:
     void OnCreate() override;
