@@ -285,6 +285,11 @@ TEST_F(TrainingTest, BadgesTrainOnePathAndThenTheOther) {
     while (Soldier().transferInfos[0]->AddExp() && !Soldier().transferInfos[0]->IsMaxLevel()) continue;
     Tap("Path2/Add");
     EXPECT_EQ(Toast(), T("MAX_LEVEL_NOT_CLICK"));
+    const int badges = Player().WarriorBadges();
+    Player().SetWarriorBadges(0);
+    Tap("Path1/Add");
+    EXPECT_FALSE(Soldier().transferInfos[1]) << "nor the vice path";
+    Player().SetWarriorBadges(badges);
     Tap("Path1/Add");
 
     Restart();

@@ -21,7 +21,8 @@ namespace {
 
 using LocalizedUtil::T;
 
-// Without a badge nothing is trained, and no path becomes the main one.
+// Without a badge nothing is trained, and no path becomes the main or the vice one: the main path is chosen for good,
+// by a press that pays for it, not by a tap that buys nothing.
 bool HasBadge() {
     return Client::Ins()->Player->WarriorBadges() > 0;
 }
