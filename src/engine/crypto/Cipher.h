@@ -13,15 +13,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The ciphers and the digest are OpenSSL's (libcrypto), which runs AES on the processor's AES instructions where it
+// has them.
+
 // AES in CBC mode over whole blocks; padding is the caller's business. The key has 16, 24 or 32 bytes.
 namespace Aes {
 inline constexpr size_t kBlockSize = 16;
-// The processor's AES instructions where it has them, or the plain rounds that run everywhere (the same bytes).
-enum class Rounds { kFastest, kPlain };
-std::string Encrypt(std::string_view blocks, std::string_view key, std::string_view iv,
-                    Rounds rounds = Rounds::kFastest);
-std::string Decrypt(std::string_view blocks, std::string_view key, std::string_view iv,
-                    Rounds rounds = Rounds::kFastest);
+std::string Encrypt(std::string_view blocks, std::string_view key, std::string_view iv);
+std::string Decrypt(std::string_view blocks, std::string_view key, std::string_view iv);
 }  // namespace Aes
 
 // DES in CBC mode with PKCS#7 padding. Key and IV have 8 bytes each.

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-// The library's functions for one algorithm each, which it marks as deprecated, are the plainest reference.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
-#include <openssl/des.h>
-#include <openssl/evp.h>
-#include <openssl/md5.h>
+#include <nettle/aes.h>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+#include <nettle/md5.h>
 
 #include <fmt/format.h>
 
@@ -38,11 +37,9 @@ TEST(CryptoTest, AesMatchesNistSp800_38A) {
         {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
          "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"},
     };
-    for (const Aes::Rounds rounds : {Aes::Rounds::kFastest, Aes::Rounds::kPlain}) {
-        for (const auto& [key, cipher] : vectors) {
-            EXPECT_EQ(Aes::Encrypt(plain, FromHex(key), iv, rounds), FromHex(cipher)) << key;
-            EXPECT_EQ(Aes::Decrypt(FromHex(cipher), FromHex(key), iv, rounds), plain) << key;
-        }
+    for (const auto& [key, cipher] : vectors) {
+        EXPECT_EQ(Aes::Encrypt(plain, FromHex(key), iv), FromHex(cipher)) << key;
+        EXPECT_EQ(Aes::Decrypt(FromHex(cipher), FromHex(key), iv), plain) << key;
     }
     EXPECT_THROW(Aes::Encrypt(plain, "short", iv), CryptoError);
     EXPECT_THROW(Aes::Encrypt(plain, iv, "short"), CryptoError);
@@ -63,6 +60,9 @@ TEST(CryptoTest, DesMatchesFips81AndChecksItsPadding) {
 TEST(CryptoTest, Md5MatchesRfc1321) {
     EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(Md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(Md5Hex("12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
+              "57edf4a22be3c955ac49da2e2107b67a");
 }
 
 TEST(CryptoTest, Base64MatchesRfc4648AndRefusesTheRest) {
@@ -79,57 +79,81 @@ TEST(CryptoTest, Base64MatchesRfc4648AndRefusesTheRest) {
         EXPECT_THROW(Base64::Decode(text), CryptoError) << text;
 }
 
-// Random keys, IVs and lengths, across the block and padding boundaries, against a library that has long been used.
-TEST(CryptoTest, CiphersDigestAndBase64AgreeWithTheReferenceLibrary) {
+// The AES of each key size, by the second implementation.
+std::string ReferenceAes(const std::string& key, const std::string& iv, const std::string& blocks) {
+    aes128_ctx aes128;
+    aes192_ctx aes192;
+    aes256_ctx aes256;
+    const void* context = nullptr;
+    nettle_cipher_func* encrypt = nullptr;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
+    if (key.size() == AES128_KEY_SIZE) {
+        aes128_set_encrypt_key(&aes128, bytes);
+        context = &aes128;
+        encrypt = reinterpret_cast<nettle_cipher_func*>(aes128_encrypt);
+    } else if (key.size() == AES192_KEY_SIZE) {
+        aes192_set_encrypt_key(&aes192, bytes);
+        context = &aes192;
+        encrypt = reinterpret_cast<nettle_cipher_func*>(aes192_encrypt);
+    } else {
+        aes256_set_encrypt_key(&aes256, bytes);
+        context = &aes256;
+        encrypt = reinterpret_cast<nettle_cipher_func*>(aes256_encrypt);
+    }
+    std::string chain = iv;
+    std::string cipher(blocks.size(), '\0');
+    cbc_encrypt(context, encrypt, AES_BLOCK_SIZE, reinterpret_cast<uint8_t*>(chain.data()), blocks.size(),
+                reinterpret_cast<uint8_t*>(cipher.data()), reinterpret_cast<const uint8_t*>(blocks.data()));
+    return cipher;
+}
+
+// Random keys, IVs and lengths, across the block and padding boundaries, against an implementation of its own.
+TEST(CryptoTest, CiphersDigestAndBase64AgreeWithASecondImplementation) {
     std::mt19937 random(7);
     const auto randomBytes = [&](size_t size) {
         std::string bytes(size, '\0');
         for (char& byte : bytes) byte = static_cast<char>(random());
         return bytes;
     };
-    const auto u = [](std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); };
+    const auto u = [](std::string& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); };
     for (int test = 0; test < 300; ++test) {
         const size_t size = test * 7 % 150;
         std::string input = randomBytes(size);
         SCOPED_TRACE(testing::Message() << "case " << test << ", " << size << " bytes");
 
-        std::string digest(MD5_DIGEST_LENGTH, '\0');
-        MD5(u(input), size, u(digest));
+        md5_ctx md5;
+        md5_init(&md5);
+        md5_update(&md5, size, u(input));
+        std::string digest(MD5_DIGEST_SIZE, '\0');
+        md5_digest(&md5, digest.size(), u(digest));
         std::string hex;
         for (const char byte : digest) hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
         EXPECT_EQ(Md5Hex(input), hex);
 
-        std::string text(4 * ((size + 2) / 3) + 1, '\0');
-        text.resize(EVP_EncodeBlock(u(text), u(input), static_cast<int>(size)));
+        std::string text(BASE64_ENCODE_RAW_LENGTH(size), '\0');
+        base64_encode_raw(text.data(), size, u(input));
         EXPECT_EQ(Base64::Encode(input), text);
         EXPECT_EQ(Base64::Decode(text), input);
 
-        // DES ignores the lowest bit of each key byte, which the reference does not check either.
+        // DES ignores the lowest bit of each key byte, and so does the reference.
         std::string key = randomBytes(8);
         std::string iv = randomBytes(8);
         std::string padded = input + std::string(8 - size % 8, static_cast<char>(8 - size % 8));
         std::string expected(padded.size(), '\0');
-        DES_key_schedule schedule;
-        DES_set_key_unchecked(reinterpret_cast<DES_cblock*>(key.data()), &schedule);
+        des_ctx des;
+        des_set_key(&des, u(key));
         std::string chain = iv;
-        DES_ncbc_encrypt(u(padded), u(expected), static_cast<long>(padded.size()), &schedule,
-                         reinterpret_cast<DES_cblock*>(chain.data()), DES_ENCRYPT);
+        cbc_encrypt(&des, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, u(chain), padded.size(),
+                    u(expected), u(padded));
         EXPECT_EQ(Des::Encrypt(input, key, iv), expected);
         key[test % 8] ^= 1;
         EXPECT_EQ(Des::Decrypt(expected, key, iv), input);
 
         const std::string blocks = randomBytes(size / 16 * 16);
-        std::string aesKey = randomBytes(16 + 8 * (test % 3));
-        AES_KEY aes;
-        AES_set_encrypt_key(u(aesKey), static_cast<int>(aesKey.size() * 8), &aes);
-        std::string cipher(blocks.size(), '\0');
-        chain = iv + iv;
-        AES_cbc_encrypt(reinterpret_cast<const unsigned char*>(blocks.data()), u(cipher), blocks.size(), &aes, u(chain),
-                        AES_ENCRYPT);
-        for (const Aes::Rounds rounds : {Aes::Rounds::kFastest, Aes::Rounds::kPlain}) {
-            EXPECT_EQ(Aes::Encrypt(blocks, aesKey, iv + iv, rounds), cipher);
-            EXPECT_EQ(Aes::Decrypt(cipher, aesKey, iv + iv, rounds), blocks);
-        }
+        const std::string aesKey = randomBytes(16 + 8 * (test % 3));
+        const std::string cipher = ReferenceAes(aesKey, iv + iv, blocks);
+        EXPECT_EQ(Aes::Encrypt(blocks, aesKey, iv + iv), cipher);
+        EXPECT_EQ(Aes::Decrypt(cipher, aesKey, iv + iv), blocks);
     }
 }
 
