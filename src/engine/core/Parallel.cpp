@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,14 +25,14 @@ size_t Cores() {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-// Threads that wait for work, so that a frame which hands some out does not pay for starting threads. Whoever waits
-// for work of its own meanwhile takes on what is queued, so work that hands out work never stalls.
+// Threads that wait for jobs of one kind and run them in the order given, so that a frame which hands some out does not
+// pay for starting threads.
 class Pool {
 public:
     explicit Pool(size_t threads) {
         for (size_t i = 0; i < threads; ++i) {
             std::thread([this] {
-                while (true) RunNext(/*waits=*/true);
+                while (true) RunNext();
             }).detach();
         }
     }
@@ -45,41 +45,44 @@ public:
         queued_.notify_one();
     }
 
-    // False when nothing was queued and `waits` is false.
-    bool RunNext(bool waits) {
+private:
+    void RunNext() {
         std::unique_lock lock(mutex_);
-        if (waits) queued_.wait(lock, [this] { return !jobs_.empty(); });
-        if (jobs_.empty()) return false;
+        queued_.wait(lock, [this] { return !jobs_.empty(); });
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
         job();
-        return true;
     }
 
-    // The threads live as long as the process, and a copy made by fork has none of them: it gets a pool of its own and
-    // leaves the old one, whose lock may have been held in that moment, untouched.
-    static Pool& Get() {
-        static Pool* pool = nullptr;
-        static pid_t owner = 0;
-        if (!pool || owner != getpid()) {
-            pool = new Pool(std::max<size_t>(Cores() - 1, 1));
-            owner = getpid();
-        }
-        return *pool;
-    }
-
-private:
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<std::function<void()>> jobs_;
 };
 
-// The indices are handed out one by one, so that shares of a list whose items differ in size end together.
+// The shares of batches and the background jobs have threads of their own, so that a batch never waits behind
+// background work. The threads live as long as the process, and a copy made by fork has none of them: it gets pools of
+// its own and leaves the old ones, whose locks may have been held in that moment, untouched.
+struct Pools {
+    Pool batches{std::max<size_t>(Cores() - 1, 1)};
+    Pool aside{std::max<size_t>(Cores() - 1, 1)};
+    pid_t owner = getpid();
+
+    static Pools& Get() {
+        static std::atomic<Pools*> current = new Pools;
+        Pools* pools = current.load();
+        // In a copy made by fork, only the thread that called it runs until the new pools are made.
+        if (pools->owner != getpid()) current.store(pools = new Pools);
+        return *pools;
+    }
+};
+
+// The indices are handed out one by one, so that shares of a list whose items differ in size end together. A batch ends
+// when every index has run, whether or not each thread that was asked to help has come by: one that comes later finds
+// nothing left and is gone at once, which is why it keeps the batch alive.
 class Batch {
 public:
-    Batch(size_t count, const std::function<void(size_t)>& work, size_t shares)
-        : count_(count), work_(work), sharesLeft_(shares) {}
+    Batch(size_t count, const std::function<void(size_t)>& work) : count_(count), work_(work) {}
 
     void RunShare() {
         for (size_t index = next_++; index < count_; index = next_++) {
@@ -88,59 +91,54 @@ public:
             } catch (...) {
                 const std::lock_guard lock(mutex_);
                 failures_.push_back({index, std::current_exception()});
-                break;
+            }
+            if (ran_.fetch_add(1) + 1 == count_) {
+                // Under the lock, so that the wait cannot miss it between its check and its sleep.
+                const std::lock_guard lock(mutex_);
+                ended_.notify_all();
             }
         }
-        const std::lock_guard lock(mutex_);
-        if (--sharesLeft_ == 0) ended_.notify_all();
     }
 
-    void AwaitEnd(Pool& pool) {
-        while (!HasEnded()) {
-            if (pool.RunNext(/*waits=*/false)) continue;
-            std::unique_lock lock(mutex_);
-            ended_.wait(lock, [this] { return sharesLeft_ == 0; });
-        }
+    // Waits for the indices that other threads took, and runs nothing else meanwhile.
+    void AwaitEnd() {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return ran_ == count_; });
     }
 
-    void Rethrow() const {
+    // Takes the exceptions along, so that a helper that comes later never holds the last of one.
+    void Rethrow() {
         if (failures_.empty()) return;
-        std::rethrow_exception(std::ranges::min(failures_, {}, &Failure::index).exception);
+        const std::vector<Failure> failures = std::move(failures_);
+        std::rethrow_exception(std::ranges::min(failures, {}, &Failure::index).exception);
     }
 
 private:
-    bool HasEnded() {
-        const std::lock_guard lock(mutex_);
-        return sharesLeft_ == 0;
-    }
-
     const size_t count_;
     const std::function<void(size_t)>& work_;
     std::atomic<size_t> next_ = 0;
     std::mutex mutex_;
     std::condition_variable ended_;
-    size_t sharesLeft_;
+    std::atomic<size_t> ran_ = 0;
     std::vector<Failure> failures_;
 };
 
 }  // namespace
 
 void RunAside(std::function<void()> job) {
-    Pool::Get().Add(std::move(job));
+    Pools::Get().aside.Add(std::move(job));
 }
 
 void ForEachInParallel(size_t count, const std::function<void(size_t)>& work, size_t leastPerThread) {
     const size_t shares = std::clamp<size_t>(count / std::max<size_t>(leastPerThread, 1), 1, Cores());
-    Batch batch(count, work, shares);
+    const auto batch = std::make_shared<Batch>(count, work);
     if (shares > 1) {
-        Pool& pool = Pool::Get();
-        for (size_t share = 1; share < shares; ++share) pool.Add([&batch] { batch.RunShare(); });
-        batch.RunShare();
-        batch.AwaitEnd(pool);
-    } else {
-        batch.RunShare();
+        Pool& helpers = Pools::Get().batches;
+        for (size_t share = 1; share < shares; ++share) helpers.Add([batch] { batch->RunShare(); });
     }
-    batch.Rethrow();
+    batch->RunShare();
+    batch->AwaitEnd();
+    batch->Rethrow();
 }
 
 }  // namespace twofold

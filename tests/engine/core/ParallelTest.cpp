@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <stdexcept>
@@ -45,6 +47,27 @@ TEST(ParallelTest, WorkWithinWorkAndWorkAsideAllRun) {
     std::promise<int> aside;
     RunAside([&] { aside.set_value(7); });
     EXPECT_EQ(aside.get_future().get(), 7);
+}
+
+// Background work that runs for long, here until the test lets it go, holds up no batch: one of two items runs on the
+// calling thread and another that is free, but never behind a queue of background jobs. On failure the background is
+// let go after a bounded wait, so the test fails rather than hangs.
+TEST(ParallelTest, ABatchEndsWhileBackgroundWorkIsHeldUp) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < 30; ++i) RunAside([released] { released.wait(); });
+
+    std::atomic<int> runs = 0;
+    std::future<void> batches = std::async(std::launch::async, [&] {
+        ForEachInParallel(2, [&](size_t) { ++runs; }, 1);
+        // Batches within a batch too.
+        ForEachInParallel(8, [&](size_t) { ForEachInParallel(8, [&](size_t) { ++runs; }, 1); }, 1);
+    });
+    const bool ended = batches.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+    batches.get();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(runs, 2 + 8 * 8);
 }
 
 // A copy of the process has none of the threads, and must still get its work done.
