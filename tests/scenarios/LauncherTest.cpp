@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "drive/Launch.h"
+#include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/data/MD5Util.h"
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModMenu.h"
 #include "screens/launcher/Launcher.h"
 #include "screens/launcher/UpdateDialog.h"
@@ -15,6 +18,9 @@
 namespace twofold {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using LauncherTest = ScenarioTest;
 
 TEST_F(LauncherTest, TheSavedLanguageWinsOverTheDevicesAndEnglishIsTheFallback) {
@@ -68,10 +74,16 @@ TEST_F(LauncherTest, ABrokenSaveEndsTheGameByNameAndStaysAsItWas) {
     }
 }
 
-// Only a fault of the save is blamed on it; a damaged download is named, anything else is an internal error. None of
-// them writes anything.
+// Only a fault of the save is blamed on it; a damaged or incomplete download that the built-in resource can no longer
+// stand in for is named, anything else is an internal error. None of them writes anything.
 TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
+    constexpr int kLastKnight = 5050;
     LaunchPastTutorials();
+    JObject lackingRows = *JObject::Parse(*Assets::ReadFile("text/en/Data.txt"));
+    JArray heroes = lackingRows["Hero"]["Values"].AsArray();
+    for (int i = 0; i < heroes.Count(); ++i) {
+        if (heroes[i][0].AsInt() == kLastKnight) heroes.RemoveAt(i);
+    }
     Quit();
     const std::string file = dataDir.Path() + "/prefs.db";
     const std::string sound = Files::Read(file);
@@ -82,14 +94,15 @@ TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"en_!_ScriptText",
-         BundleOf("text/en/ScriptText.txt", R"({"GAMEBOARD_GUIDE_1":)"),
-         {},
-         "A file of the game is damaged; the save was left as it is: Update/en_!_ScriptText: Input doesn't evaluate"},
         {"en_!_Data",
          BundleOf("text/en/Data.txt", R"({"Hero":{"Columes":["ID"],"Values":[]}})"),
          {},
          "A file of the game is damaged; the save was left as it is: Update/en_!_Data: "},
+        // Game data that lacks what a sound save holds.
+        {"en_!_Data", BundleOf("text/en/Data.txt", lackingRows.ToString()),
+         [] { PlayerPrefsAES::SetString("listHeroInfos", JObject{{"Value", JArray{kLastKnight}}}.ToString()); },
+         "A file of the game is damaged; the save was left as it is: Update/en_!_Data: lacks what the save holds: The "
+         "saved value \"listHeroInfos\""},
         {"", "", [] { PlayerPrefsAES::SetString("listHeroInfos", R"({"Value":[99999]})"); },
          "The save " + file + " could not be loaded and was left as it is: The saved value \"listHeroInfos\""},
     };
@@ -121,6 +134,47 @@ TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
               "An internal error stopped the start; the save was left as it is: The board has no page 7");
     Quit();
     EXPECT_TRUE(Files::Read(file) == sound);
+}
+
+// A download that cannot be used gives way to the built-in resource, and the log names it.
+TEST_F(LauncherTest, ADamagedOrIncompleteDownloadGivesWayToTheBuiltInResource) {
+    LaunchPastTutorials();
+    const JObject scriptText = *JObject::Parse(*Assets::ReadFile("text/en/ScriptText.txt"));
+    const std::string welcome = scriptText["GAMEBOARD_GUIDE_1"].AsString();
+    JObject lackingTexts = scriptText.Copy().AsObject();
+    lackingTexts.Remove("GAMEBOARD_GUIDE_1");
+    lackingTexts.Set("DEFINE_1", "Patched");
+    const std::string board = *Assets::ReadFile("templates/UI/GameBoard.xml");
+    Quit();
+
+    struct Case {
+        std::string download;
+        std::string bytes;
+        // What the game then shows for "DEFINE_1".
+        std::string weapon = "Weapon";
+    };
+    const Case cases[] = {
+        {"UI_!_GameBoard", "not a bundle"},
+        {"UI_!_GameBoard", BundleOf("templates/UI/GameBoard.xml", R"(<node name="GameBoard"><Nonesuch/></node>)")},
+        {"UI_!_GameBoard", BundleOf("templates/UI/Other.xml", board)},
+        {"en_!_Data", "not a bundle"},
+        {"en_!_Data", BundleOf("text/en/Data.txt", R"({"Hero":)")},
+        {"en_!_ScriptText", "not a bundle"},
+        {"en_!_ScriptText", BundleOf("text/en/ScriptText.txt", R"({"GAMEBOARD_GUIDE_1":)")},
+        {"en_!_ScriptText", BundleOf("text/en/ScriptText.txt", lackingTexts.ToString()), "Patched"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("case {}: {}", &test - cases, test.download));
+        Open();
+        PlaceDownload(test.download, test.bytes);
+        EXPECT_NO_THROW(PlayUntilBoard(*game));
+        EXPECT_TRUE(IsShown("GameBoard(Clone)/Content"));
+        EXPECT_EQ(LocalizedUtil::T("GAMEBOARD_GUIDE_1"), welcome);
+        EXPECT_EQ(LocalizedUtil::T("DEFINE_1"), test.weapon);
+        EXPECT_THAT(game->TakeLog(), Contains(HasSubstr("Update/" + test.download)));
+        Quit();
+        Files::Remove(dataDir.Path() + "/Update/" + test.download);
+    }
 }
 
 TEST_F(LauncherTest, AnInstalledPatchRestartsOntoANewBoardAndWallet) {

@@ -8,6 +8,7 @@
 #include "client/core/ClientSetup.h"
 #include "client/core/EventModule.h"
 #include "client/core/SaveAlarm.h"
+#include "client/core/SavedJson.h"
 #include "client/core/Utility.h"
 #include "client/equip/BagModule.h"
 #include "client/equip/EquipModule.h"
@@ -130,17 +131,28 @@ void Client::AddModules() {
 
 void Client::LoadTables() {
     db_ = std::make_unique<JsonLiteDB>();
-    if (setup_->DataText) {
-        db_->Load(*setup_->DataText);
-    } else if (const auto data = LResources::Load<TextAsset>("Data")) {
-        dataFile_ = data->file;
-        try {
-            db_->Load(data->text);
-        } catch (const JsonException& error) {
-            throw ContentError(data->file, 0, error.what());
-        }
-    } else {
-        throw std::runtime_error("The resource \"Data\" is missing");
+    if (setup_->DataText) return db_->Load(*setup_->DataText);
+    const auto data = LResources::Load<TextAsset>("Data");
+    if (!data) throw std::runtime_error("The resource \"Data\" is missing");
+    try {
+        LoadTables(*data);
+    } catch (const ContentError& error) {
+        // The built-in tables stand in for a download that is not even JSON. One that the modules cannot take stops
+        // the start by its name, since they have read it by then.
+        const auto builtIn = ResManager::IsDownload(data->file) ? LResources::LoadBuiltIn<TextAsset>("Data") : nullptr;
+        if (!builtIn) throw;
+        Log::Error("[Client] The download cannot be used, so the built-in game data stands in: {}", error.what());
+        LoadTables(*builtIn);
+    }
+}
+
+void Client::LoadTables(const TextAsset& data) {
+    db_ = std::make_unique<JsonLiteDB>();
+    dataFile_ = data.file;
+    try {
+        db_->Load(data.text);
+    } catch (const JsonException& error) {
+        throw ContentError(data.file, 0, error.what());
     }
 }
 
@@ -170,7 +182,13 @@ void Client::FinishInit(const std::function<void()>& cb) {
 
 void Client::RunInitStep(const std::function<void()>& step) {
     try {
-        step();
+        try {
+            step();
+        } catch (const SaveMismatch& error) {
+            // A save that a download of the game data cannot take is no fault of the save's.
+            if (!ResManager::IsDownload(dataFile_)) throw;
+            throw ContentError(dataFile_, 0, fmt::format("lacks what the save holds: {}", error.what()));
+        }
     } catch (const std::exception&) {
         // The modules before the one that failed may have written defaults; the save must stay as it was found.
         Preferences::DropUncommitted();

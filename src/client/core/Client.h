@@ -34,6 +34,7 @@ class PVPModule;
 class ServicePort;
 class SkillModule;
 class TaskModule;
+struct TextAsset;
 class TransferModule;
 class VideoPort;
 class WordFilterModule;
@@ -110,6 +111,7 @@ private:
     template <class T>
     void AddModule(T*& field, const ModuleSupply<T>& supply);
     void LoadTables();
+    void LoadTables(const TextAsset& data);
     void InitModules(std::function<void()> cb);
     void FinishInit(const std::function<void()>& cb);
     void RunInitStep(const std::function<void()>& step);

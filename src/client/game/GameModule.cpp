@@ -81,7 +81,7 @@ void GameModule::Ready() {
     LoadBossLoot();
     // A damaged campaign position is to stop the start, not the battle later on.
     if (const int level = NowMapLevel(); !MapDatas.Contains(level)) {
-        throw SaveError(fmt::format("The saved campaign level \"{}\" {} is not in the tables", kMapLevelKey, level));
+        throw SaveMismatch(fmt::format("The saved campaign level \"{}\" {} is not in the tables", kMapLevelKey, level));
     }
     BattlePort::EventFightBossWin.Register(this, &GameModule::OnFightBossWin);
     BattlePort::EventFightBossLose.Register(this, &GameModule::OnFightBossLose);

@@ -15,14 +15,28 @@ bool HasDataDir() {
     return Engine::Ins() && !Engine::Ins()->DataDir().empty();
 }
 
-// A download that is damaged is logged, and then counts as holding nothing.
+void LogGivingWay(const std::exception& error) {
+    Log::Error("[ResManager] The download cannot be used, so the built-in resource stands in: {}", error.what());
+}
+
+// Hands use() the asset of that kind and name in a downloaded bundle, named as the download in what it throws. False,
+// after a log line that names the download, when the file cannot be read, is not a bundle, lacks the asset, or use()
+// throws ContentError for what the asset holds.
 template <class Use>
-void UseBundledAsset(const std::string& file, const AssetKind& kind, std::string_view name, Use use) {
+bool UseBundledAsset(const std::string& file, const std::string& download, const AssetKind& kind, std::string_view name,
+                     Use use) {
     try {
-        if (const auto asset = Bundle::Open(Files::Read(file), file).Find(kind, name)) use(*asset);
-    } catch (const std::runtime_error& error) {
-        Log::Error("[ResManager] {}", error.what());
+        std::optional<AssetFile> asset = Bundle::Open(Files::Read(file), download).Find(kind, name);
+        if (!asset) throw ContentError(download, 0, fmt::format("holds no {}{}", name, kind.extension));
+        asset->file = download;
+        use(*asset);
+        return true;
+    } catch (const ContentError& error) {
+        LogGivingWay(error);
+    } catch (const StorageError& error) {
+        LogGivingWay(error);
     }
+    return false;
 }
 
 // The queue leaves the map first, so a callback may ask for the same thing again.
@@ -43,6 +57,14 @@ std::string ResManager::FullDownloadDir() {
 
 std::string ResManager::PatchName(std::string_view path) {
     return ReplaceAll(std::string(path), "/", DIR_SPLIT);
+}
+
+std::string ResManager::DownloadName(std::string_view patchName) {
+    return std::string(DOWNLOAD_DIR_NAME.substr(1)).append(patchName);
+}
+
+bool ResManager::IsDownload(std::string_view file) {
+    return file.starts_with(DOWNLOAD_DIR_NAME.substr(1));
 }
 
 void ResManager::OnCreate() {
@@ -93,12 +115,11 @@ ResManager::Resource ResManager::Load(std::string_view path, const ResourceType&
     const ResourceKey key(path, &type);
     if (const auto cached = cachedObjects_.find(key); cached != cachedObjects_.end()) return cached->second;
     Resource resource;
-    // A fault in what it holds is named after the download, such as "Update/en_!_ScriptText".
-    const std::string download = std::string(DOWNLOAD_DIR_NAME.substr(1)) + PatchName(path);
-    UseBundledAsset(*file, type.kind, path.substr(path.rfind('/') + 1), [&](AssetFile asset) {
-        asset.file = download;
-        resource = type.parse(asset);
-    });
+    const auto parse = [&](const AssetFile& asset) { resource = type.parse(asset); };
+    if (!UseBundledAsset(*file, DownloadName(PatchName(path)), type.kind, path.substr(path.rfind('/') + 1), parse)) {
+        resource = type.loadBuiltIn(path);
+    }
+    // Also what stands in, so that a damaged download is read and logged once until the next scene load.
     if (resource) cachedObjects_[key] = resource;
     return resource;
 }
@@ -123,8 +144,9 @@ Routine ResManager::FinishLoad(ResourceKey key) {
 
 bool ResManager::ReqScene(const std::string& name) {
     if (const auto file = ReqFile(name); file && !cachedSceneBundles_.contains(name)) {
-        UseBundledAsset(*file, kSceneKind, name, [&](const AssetFile& asset) {
+        UseBundledAsset(*file, DownloadName(name), kSceneKind, name, [&](const AssetFile& asset) {
             const TemplatePtr scene = Template::Parse(asset);
+            scene->InstantiateInactive()->Destroy();
             Scenes::Offer(name, scene);
             Scenes::Offer(asset.path, scene);
             cachedSceneBundles_[name] = asset.path;

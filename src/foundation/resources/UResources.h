@@ -19,6 +19,11 @@ public:
     static std::shared_ptr<const T> Load(std::string_view path) {
         return std::static_pointer_cast<const T>(ResManager::Ins()->Load(path, ResManager::ResourceType::Of<T>()));
     }
+    // The resource that a download would replace.
+    template <class T>
+    static std::shared_ptr<const T> LoadBuiltIn(std::string_view path) {
+        return std::static_pointer_cast<const T>(ResManager::LoadBuiltIn(path, ResManager::ResourceType::Of<T>()));
+    }
     template <class T>
     static void LoadAsync(std::string_view path, OnLoaded<T> onDone) {
         ResManager::Ins()->LoadAsync(path, ResManager::ResourceType::Of<T>(), [onDone](ResManager::Resource resource) {
