@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "drive/Launch.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"
@@ -12,6 +14,7 @@
 #include "screens/launcher/Launcher.h"
 #include "screens/launcher/UpdateDialog.h"
 #include "screens/widgets/CoinDiamond.h"
+#include "services/game/ZGameCenter.h"
 #include "support/foundation/Patches.h"
 #include "support/scenarios/ScenarioTest.h"
 
@@ -20,8 +23,31 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using LauncherTest = ScenarioTest;
+
+// Every file below a folder with its bytes, and every folder, by path.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        contents[entry.path().string()] = entry.is_directory() ? "(folder)" : Files::Read(entry.path().string());
+    }
+    return contents;
+}
+
+// The paths whose contents differ between the two.
+std::vector<std::string> Changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, content] : before) {
+        if (!after.contains(path) || after.at(path) != content) changed.push_back(path);
+    }
+    for (const auto& [path, content] : after) {
+        if (!before.contains(path)) changed.push_back(path);
+    }
+    return changed;
+}
 
 TEST_F(LauncherTest, TheSavedLanguageWinsOverTheDevicesAndEnglishIsTheFallback) {
     language = "fr";
@@ -75,7 +101,7 @@ TEST_F(LauncherTest, ABrokenSaveEndsTheGameByNameAndStaysAsItWas) {
 }
 
 // Only a fault of the save is blamed on it; a damaged or incomplete download that the built-in resource can no longer
-// stand in for is named, anything else is an internal error. None of them writes anything.
+// stand in for is named, anything else is an internal error. None of them changes anything in the data folder.
 TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
     constexpr int kLastKnight = 5050;
     LaunchPastTutorials();
@@ -114,13 +140,15 @@ TEST_F(LauncherTest, AFailedStartNamesWhatFailedAndWritesNothing) {
         if (!test.download.empty()) PlaceDownload(test.download, test.bytes);
         Preferences::Commit();
         Kill();
-        const std::string before = Files::Read(file);
+        const auto before = FolderContents(dataDir.Path());
 
+        // Late enough for the game service to begin a new session, were the start to go on.
+        *options.engine.now += ZGameCenter::SESSION_INTERVAL * 2;
         Open();
         game->WaitUntil([this] { return game->GetEngine().IsQuitRequested(); }, 5);
         EXPECT_THAT(game->GetEngine().Failure().value_or(""), ::testing::StartsWith(test.message));
         Quit();
-        EXPECT_TRUE(Files::Read(file) == before);
+        EXPECT_THAT(Changes(before, FolderContents(dataDir.Path())), IsEmpty());
         if (!test.download.empty()) Files::Remove(dataDir.Path() + "/Update/" + test.download);
     }
 

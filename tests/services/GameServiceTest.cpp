@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/net/Web.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/resources/HttpManager.h"
 #include "foundation/util/TimeUtil.h"
+#include "services/account/KWPassLogin.h"
 #include "support/engine/FullDisk.h"
 #include "support/services/ServicesTest.h"
 
@@ -140,6 +143,30 @@ TEST_F(GameServiceTest, TheAnswerToAReportSwitchesAFeatureOnAndStartsTheHeartbea
     ASSERT_TRUE(Await([&] { return server.Payloads("/api/report/alive").size() == 2; }));
     EXPECT_TRUE(Config().SupportCDKey);
     EXPECT_EQ(server.Payloads("/api/report/alive")[0]["sessionId"].AsString(), StoredSession()["se"].AsString());
+}
+
+// What a start writes and sends waits until the client is up, so that a start that fails leaves no trace; then it is
+// all there at once.
+TEST_F(GameServiceTest, AStartUnderWayWritesAndSendsNothingUntilTheClientIsUp) {
+    host.config = JObject{{"UseVorn", true}, {"VornAppID", "acc"}};
+    KWPassLogin::SetUsername("player_1");
+    KWPassLogin::SetPassword("secret");
+    server.Http().Stall("/ucenter/user/login_with_username");
+    BeginLaunch();
+    Pass(1);
+    RunFor(HttpManager::DEFAUT_TIMEOUT / 2);
+    EXPECT_FALSE(Client::IsInited());
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "zgame"));
+    EXPECT_TRUE(server.Http().Requests(kUpload).empty());
+
+    ASSERT_TRUE(RunUntil(Client::IsInited, HttpManager::DEFAUT_TIMEOUT));
+    EXPECT_EQ(StoredSession()["se"].AsString().size(), 32u);
+    const std::vector<std::string> files = Files::List(dataDir / "zgame/event");
+    ASSERT_EQ(files.size(), 1u);
+    const JArray logs = JArray::OptParse(Files::Read(dataDir / ("zgame/event/" + files[0])));
+    EXPECT_EQ(logs.Count(), 2);
+    ASSERT_TRUE(AwaitAllSent());
+    EXPECT_THAT(ReceivedTypes(), ElementsAre("open", "login"));
 }
 
 TEST_F(GameServiceTest, ASessionOutlastsThirtySecondsAway) {

@@ -42,6 +42,7 @@ private:
 void AnalytcsModule::Init(const JsonLiteDB&, const JObject*, std::function<void()> done) {
     const Client& client = *Client::Ins();
     client.Native->RequestTracking({});
+    ZGameCenter::Ins()->HoldUntil(Client::IsInited);
     ZGameCenter::Ins()->Init(std::make_shared<AppIdentity>(client));
     SetAccount(client.Native->GetDeviceID(), "none");
     done();

@@ -47,6 +47,7 @@ public:
 
 private:
     void OnUpdate() override { Center->Update(Clock::UnscaledDelta()); }
+    void OnLateUpdate() override { Center->ReleaseOnceStarted(); }
     void OnPause(bool paused) override {
         if (paused) {
             MarkAlive();
@@ -65,6 +66,8 @@ ZGameCenter* ZGameCenter::Ins() {
 }
 
 void ZGameCenter::Init(std::shared_ptr<const ZGameConfig> config) {
+    if (!appConfig_) folder_ = ZGameFolder(Engine::Ins()->DataDir());
+    if (started_) folder_.Hold();
     if (!appConfig_) ReadStoredValues();
     appConfig_ = std::move(config);
     ResumeOrRenewSession();
@@ -117,7 +120,6 @@ std::string ZGameCenter::FeedBackURL() const {
 }
 
 void ZGameCenter::ReadStoredValues() {
-    folder_ = ZGameFolder(Engine::Ins()->DataDir());
     ZGameStorage::MigratePreferences(folder_);
     hbInterval_ = folder_.ReadObject(ZGameStorage::kParamFile)["hbInterval"].OptInt();
     config_ = folder_.ReadObject(ZGameStorage::kConfigFile);
@@ -158,8 +160,14 @@ void ZGameCenter::SaveSession() {
     ZGameStorage::WriteSession(folder_, sessionID_, sessionStart_, TimeUtil::Timestamp());
 }
 
+void ZGameCenter::ReleaseOnceStarted() {
+    if (!started_ || !started_()) return;
+    started_ = nullptr;
+    folder_.Release();
+}
+
 void ZGameCenter::Update(float seconds) {
-    if (!baseAddress_.empty()) {
+    if (!baseAddress_.empty() && !started_) {
         UpdateUploads(seconds);
         UpdateHeartbeat(seconds);
     }

@@ -24,6 +24,9 @@ public:
 
     // Continues or renews the session; called at each start of the client and on each resume.
     void Init(std::shared_ptr<const ZGameConfig> config);
+    // From the next Init until `started` answers true, as asked at the end of each frame, what the centre writes waits
+    // in memory and no report goes to the service, so that a start of the game that fails leaves no trace.
+    void HoldUntil(std::function<bool()> started) { started_ = std::move(started); }
     void SetAccount(const std::string& uid, const std::string& name);
     void SetValid() {}
 
@@ -53,6 +56,7 @@ private:
     void SaveSession();
 
     void Update(float seconds);
+    void ReleaseOnceStarted();
     void UpdateUploads(float seconds);
     void UpdateHeartbeat(float seconds);
     bool SendLogs();
@@ -72,6 +76,7 @@ private:
 
     ZGameFolder folder_;
     EventLog logs_;
+    std::function<bool()> started_;
     int64_t lastSendLog_ = 0;
 
     Ref<Object> driver_;
