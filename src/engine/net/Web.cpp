@@ -1,8 +1,6 @@
 #include "engine/net/Web.h"
 
-#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <strings.h>
 
@@ -12,90 +10,47 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace twofold {
-
-constexpr const char* kMissingCurl = "Web requests need libcurl.so.4, which is missing";
-
 namespace {
 
-// The parts of curl that we use. It and the dozens of libraries that it needs are loaded on first use, so that a game
-// without service addresses starts without them.
-struct Curl {
-    void (*easy_cleanup)(CURL*);
-    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
-    CURL* (*easy_init)();
-    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
-    const char* (*easy_strerror)(CURLcode);
-    void (*free)(void*);
-    void (*global_cleanup)();
-    CURLcode (*global_init)(long);
-    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
-    CURLMcode (*multi_cleanup)(CURLM*);
-    CURLMsg* (*multi_info_read)(CURLM*, int*);
-    CURLM* (*multi_init)();
-    CURLMcode (*multi_perform)(CURLM*, int*);
-    CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned, int, int*);
-    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
-    curl_slist* (*slist_append)(curl_slist*, const char*);
-    void (*slist_free_all)(curl_slist*);
-    CURLU* (*url)();
-    void (*url_cleanup)(CURLU*);
-    CURLUcode (*url_get)(const CURLU*, CURLUPart, char**, unsigned int);
-    CURLUcode (*url_set)(CURLU*, CURLUPart, const char*, unsigned int);
-
-    // Null when the library is missing.
-    static const Curl* Load() {
-        static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
-            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-            if (!library) return std::nullopt;
-            Curl curl{};
-            bool complete = true;
-            const auto find = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-                complete &= function != nullptr;
-            };
-            find(curl.easy_cleanup, "curl_easy_cleanup");
-            find(curl.easy_getinfo, "curl_easy_getinfo");
-            find(curl.easy_init, "curl_easy_init");
-            find(curl.easy_setopt, "curl_easy_setopt");
-            find(curl.easy_strerror, "curl_easy_strerror");
-            find(curl.free, "curl_free");
-            find(curl.global_cleanup, "curl_global_cleanup");
-            find(curl.global_init, "curl_global_init");
-            find(curl.multi_add_handle, "curl_multi_add_handle");
-            find(curl.multi_cleanup, "curl_multi_cleanup");
-            find(curl.multi_info_read, "curl_multi_info_read");
-            find(curl.multi_init, "curl_multi_init");
-            find(curl.multi_perform, "curl_multi_perform");
-            find(curl.multi_poll, "curl_multi_poll");
-            find(curl.multi_remove_handle, "curl_multi_remove_handle");
-            find(curl.slist_append, "curl_slist_append");
-            find(curl.slist_free_all, "curl_slist_free_all");
-            find(curl.url, "curl_url");
-            find(curl.url_cleanup, "curl_url_cleanup");
-            find(curl.url_get, "curl_url_get");
-            find(curl.url_set, "curl_url_set");
-            if (complete) return curl;
-            return std::nullopt;
-        }();
-        return loaded ? &*loaded : nullptr;
+// curl checks the types of its options' and infos' arguments only in C built by GCC. These two hold each call to the
+// type that curl's number of the option or info announces, and a write callback to curl's own type for it.
+template <CURLoption option, typename Value>
+CURLcode SetOption(CURL* handle, Value value) {
+    if constexpr (option < CURLOPTTYPE_OBJECTPOINT) {
+        static_assert(std::is_same_v<Value, long>, "this option takes a long");
+    } else if constexpr (option < CURLOPTTYPE_FUNCTIONPOINT) {
+        static_assert(std::is_pointer_v<Value> && !std::is_function_v<std::remove_pointer_t<Value>>,
+                      "this option takes a pointer to data");
+    } else if constexpr (option < CURLOPTTYPE_OFF_T) {
+        static_assert(option == CURLOPT_WRITEFUNCTION, "add the type of this option's callback");
+        static_assert(std::is_convertible_v<Value, curl_write_callback>, "a write callback is a curl_write_callback");
+        return curl_easy_setopt(handle, option, static_cast<curl_write_callback>(value));
+    } else {
+        static_assert(option < CURLOPTTYPE_BLOB && std::is_same_v<Value, curl_off_t>, "this option takes a curl_off_t");
     }
-};
+    return curl_easy_setopt(handle, option, value);
+}
 
-const Curl& Lib() {
-    const Curl* curl = Curl::Load();
-    if (!curl) throw std::runtime_error(kMissingCurl);
-    return *curl;
+// Nothing when curl cannot tell.
+template <CURLINFO info>
+auto GetInfo(CURL* handle) {
+    constexpr int kind = info & CURLINFO_TYPEMASK;
+    static_assert(kind == CURLINFO_STRING || kind == CURLINFO_LONG || kind == CURLINFO_OFF_T,
+                  "add the type of this info");
+    using Value =
+        std::conditional_t<kind == CURLINFO_STRING, char*, std::conditional_t<kind == CURLINFO_LONG, long, curl_off_t>>;
+    Value value{};
+    return curl_easy_getinfo(handle, info, &value) == CURLE_OK ? std::optional(value) : std::nullopt;
 }
 
 struct UrlCleanup {
-    void operator()(CURLU* url) const { Lib().url_cleanup(url); }
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
 // Scheme, host and port of an address, as curl reads it, so that the rule and the transfer agree on where it goes.
@@ -107,15 +62,15 @@ struct Place {
 
 std::optional<std::string> PartOf(CURLU* url, CURLUPart part, unsigned int flags = 0) {
     char* text = nullptr;
-    if (Lib().url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
     std::string value(text);
-    Lib().free(text);
+    curl_free(text);
     return value;
 }
 
 std::unique_ptr<CURLU, UrlCleanup> ParseUrl(std::string_view address) {
-    std::unique_ptr<CURLU, UrlCleanup> url(Lib().url());
-    if (Lib().url_set(url.get(), CURLUPART_URL, std::string(address).c_str(), 0) != CURLUE_OK) url.reset();
+    std::unique_ptr<CURLU, UrlCleanup> url(curl_url());
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(address).c_str(), 0) != CURLUE_OK) url.reset();
     return url;
 }
 
@@ -136,7 +91,7 @@ std::string NameOf(std::string_view address) {
     const auto url = ParseUrl(address);
     if (!url) return "an unreadable address";
     for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
-        Lib().url_set(url.get(), part, nullptr, 0);
+        curl_url_set(url.get(), part, nullptr, 0);
     }
     return PartOf(url.get(), CURLUPART_URL).value_or("an unreadable address");
 }
@@ -161,28 +116,27 @@ public:
     WebTransfer(CURLM* multi, const std::string& url, std::optional<std::string> body, const WebHeaders& headers)
         : multi_(multi), addressed_(url), at_(url), body_(std::move(body)) {
         // Otherwise curl holds back a large body until the server invites it, which many never do.
-        headers_ = Lib().slist_append(headers_, "Expect:");
-        for (const auto& [name, value] : headers)
-            headers_ = Lib().slist_append(headers_, (name + ": " + value).c_str());
+        headers_ = curl_slist_append(headers_, "Expect:");
+        for (const auto& [name, value] : headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
 
-        Lib().easy_setopt(handle_, CURLOPT_URL, url.c_str());
-        Lib().easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
-        Lib().easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        SetOption<CURLOPT_URL>(handle_, url.c_str());
+        SetOption<CURLOPT_HTTPHEADER>(handle_, headers_);
+        SetOption<CURLOPT_PROTOCOLS_STR>(handle_, kProtocols);
         // Redirects are followed here rather than by curl, which would send a body wherever it is told.
-        Lib().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 0L);
+        SetOption<CURLOPT_FOLLOWLOCATION>(handle_, 0L);
         // A long download may take its time, but a transfer that has gone silent is given up.
-        Lib().easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kLongestSilenceSeconds);
-        Lib().easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Lib().easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
+        SetOption<CURLOPT_CONNECTTIMEOUT>(handle_, kLongestSilenceSeconds);
+        SetOption<CURLOPT_LOW_SPEED_LIMIT>(handle_, 1L);
+        SetOption<CURLOPT_LOW_SPEED_TIME>(handle_, kLongestSilenceSeconds);
         // Quitting must not wait for a name look-up that hangs.
-        Lib().easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
-        Lib().easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &WebTransfer::Receive);
-        Lib().easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+        SetOption<CURLOPT_QUICK_EXIT>(handle_, 1L);
+        SetOption<CURLOPT_WRITEFUNCTION>(handle_, &WebTransfer::Receive);
+        SetOption<CURLOPT_WRITEDATA>(handle_, static_cast<void*>(this));
         if (body_) {
-            Lib().easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_->size()));
-            Lib().easy_setopt(handle_, CURLOPT_POSTFIELDS, body_->data());
+            SetOption<CURLOPT_POSTFIELDSIZE_LARGE>(handle_, static_cast<curl_off_t>(body_->size()));
+            SetOption<CURLOPT_POSTFIELDS>(handle_, body_->data());
         }
-        Lib().multi_add_handle(multi_, handle_);
+        curl_multi_add_handle(multi_, handle_);
     }
 
     WebTransfer(const WebTransfer&) = delete;
@@ -190,9 +144,9 @@ public:
 
     ~WebTransfer() {
         if (!request_->IsDone()) request_->Finish("Cancelled");
-        Lib().multi_remove_handle(multi_, handle_);
-        Lib().easy_cleanup(handle_);
-        Lib().slist_free_all(headers_);
+        curl_multi_remove_handle(multi_, handle_);
+        curl_easy_cleanup(handle_);
+        curl_slist_free_all(headers_);
     }
 
     CURL* Handle() const { return handle_; }
@@ -201,15 +155,12 @@ public:
     // Ends the request with what curl reports, or sends it on to where the answer points. Whether it has ended.
     bool Finish(CURLcode result) {
         if (result != CURLE_OK) {
-            request_->Finish(Lib().easy_strerror(result));
+            request_->Finish(curl_easy_strerror(result));
             return true;
         }
-        long status = 0;
-        Lib().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-        const char* target = nullptr;
-        if (IsRedirect(status) && Lib().easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target) {
-            return !Follow(status, target);
-        }
+        const long status = GetInfo<CURLINFO_RESPONSE_CODE>(handle_).value_or(0);
+        const char* target = GetInfo<CURLINFO_REDIRECT_URL>(handle_).value_or(nullptr);
+        if (IsRedirect(status) && target) return !Follow(status, target);
         request_->Finish(status >= kFirstErrorStatus ? fmt::format("HTTP {}", status) : "");
         return true;
     }
@@ -229,7 +180,7 @@ private:
     // Whether the request went on.
     bool Follow(long status, std::string target) {
         if (++redirects_ > kMaxRedirects) {
-            request_->Finish(Lib().easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+            request_->Finish(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
             return false;
         }
         if (const auto refusal = RedirectRefusal(addressed_, at_, target, body_.has_value())) {
@@ -238,13 +189,13 @@ private:
             request_->Finish("Refused a redirect: " + *refusal);
             return false;
         }
-        Lib().multi_remove_handle(multi_, handle_);
+        curl_multi_remove_handle(multi_, handle_);
         at_ = std::move(target);
-        Lib().easy_setopt(handle_, CURLOPT_URL, at_.c_str());
-        if (!KeepsTheBody(status)) Lib().easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+        SetOption<CURLOPT_URL>(handle_, at_.c_str());
+        if (!KeepsTheBody(status)) SetOption<CURLOPT_HTTPGET>(handle_, 1L);
         request_->body_.clear();
         request_->progress_ = 0;
-        Lib().multi_add_handle(multi_, handle_);
+        curl_multi_add_handle(multi_, handle_);
         return true;
     }
 
@@ -252,14 +203,13 @@ private:
         const auto& transfer = *static_cast<WebTransfer*>(self);
         WebRequest& request = *transfer.request_;
         request.body_.append(bytes, count);
-        curl_off_t total = 0;
-        Lib().easy_getinfo(transfer.handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        const curl_off_t total = GetInfo<CURLINFO_CONTENT_LENGTH_DOWNLOAD_T>(transfer.handle_).value_or(0);
         if (total > 0) request.progress_ = static_cast<float>(request.body_.size()) / static_cast<float>(total);
         return count;
     }
 
     CURLM* multi_;
-    CURL* handle_ = Lib().easy_init();
+    CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     // Where the request was sent first, and where it is now.
     const std::string addressed_;
@@ -275,15 +225,15 @@ namespace {
 // Exists from the first request on, so a game without service addresses never starts curl.
 struct Session {
     Session() {
-        Lib().global_init(CURL_GLOBAL_DEFAULT);
-        multi = Lib().multi_init();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() {
         transfers.clear();
-        Lib().multi_cleanup(multi);
-        Lib().global_cleanup();
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
     }
 
     CURLM* multi = nullptr;
@@ -293,7 +243,7 @@ struct Session {
 std::optional<Session> session;
 
 void WaitForTraffic(int milliseconds) {
-    Lib().multi_poll(session->multi, nullptr, 0, milliseconds, nullptr);
+    curl_multi_poll(session->multi, nullptr, 0, milliseconds, nullptr);
     Web::Poll();
 }
 
@@ -332,11 +282,6 @@ WebRequestPtr Web::Start(const std::string& url, std::optional<std::string> body
         refused->Finish("Not an http or https address");
         return refused;
     }
-    if (!session && !Curl::Load()) {
-        auto refused = std::make_shared<WebRequest>();
-        refused->Finish(kMissingCurl);
-        return refused;
-    }
     if (!session) session.emplace();
     auto transfer = std::make_unique<WebTransfer>(session->multi, url, std::move(body), headers);
     WebRequestPtr request = transfer->Request();
@@ -348,8 +293,8 @@ WebRequestPtr Web::Start(const std::string& url, std::optional<std::string> body
 void Web::Poll() {
     if (!IsBusy()) return;
     int count = 0;
-    Lib().multi_perform(session->multi, &count);
-    while (const CURLMsg* message = Lib().multi_info_read(session->multi, &count)) {
+    curl_multi_perform(session->multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(session->multi, &count)) {
         if (message->msg != CURLMSG_DONE) continue;
         // The message is gone once its handle leaves the multi handle, as it does when it follows a redirect.
         CURL* handle = message->easy_handle;
