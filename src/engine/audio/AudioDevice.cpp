@@ -3,9 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstring>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioStream.h"
@@ -14,61 +11,16 @@
 namespace twofold {
 namespace {
 
-constexpr int kChannels = 24;
 constexpr int kBufferSamples = 1024;
 constexpr int kMostCopiesOfClip = 3;
 constexpr std::chrono::milliseconds kShortestRepeat{70};
 
 AudioDevice* openDevice = nullptr;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * SDL_MIX_MAXVOLUME));
-}
-
-// What the loudspeaker's thread reads. It adds up the channels that play, each at its volume.
-struct Voice {
-    // Or else the samples in memory.
-    AudioStream* stream = nullptr;
-    const int16_t* samples = nullptr;
-    size_t length = 0;
-    size_t next = 0;
-    bool loops = false;
-    bool playing = false;
-    int volume = SDL_MIX_MAXVOLUME;
-};
-
-std::array<Voice, kChannels> voices;
-
-// What has not been read in time is left silent, and the clip goes on from where it is.
-void MixStream(Voice& voice, Uint8* stream, size_t wanted) {
-    std::array<int16_t, kBufferSamples> taken;
-    for (size_t done = 0; done < wanted;) {
-        const size_t count = voice.stream->Take(taken.data(), std::min(wanted - done, taken.size()));
-        if (count == 0) break;
-        SDL_MixAudioFormat(stream + done * sizeof(int16_t), reinterpret_cast<const Uint8*>(taken.data()), AUDIO_S16SYS,
-                           static_cast<Uint32>(count * sizeof(int16_t)), voice.volume);
-        done += count;
-    }
-    if (voice.stream->Drained()) voice.playing = false;
-}
-
-void Mix(void*, Uint8* stream, int bytes) {
-    std::memset(stream, 0, static_cast<size_t>(bytes));
-    const size_t wanted = static_cast<size_t>(bytes) / sizeof(int16_t);
-    for (Voice& voice : voices) {
-        if (voice.playing && voice.stream) MixStream(voice, stream, wanted);
-        for (size_t done = 0; voice.playing && !voice.stream && done < wanted;) {
-            const size_t count = std::min(wanted - done, voice.length - voice.next);
-            SDL_MixAudioFormat(stream + done * sizeof(int16_t),
-                               reinterpret_cast<const Uint8*>(voice.samples + voice.next), AUDIO_S16SYS,
-                               static_cast<Uint32>(count * sizeof(int16_t)), voice.volume);
-            done += count;
-            voice.next += count;
-            if (voice.next < voice.length) continue;
-            voice.next = 0;
-            voice.playing = voice.loops && voice.length > 0;
-        }
-    }
+// The loudspeaker's thread, which SDL calls for more samples.
+void Mix(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix(
+        {reinterpret_cast<std::int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(std::int16_t)});
 }
 
 }  // namespace
@@ -79,14 +31,14 @@ struct AudioDevice::Channel {
     std::shared_ptr<const AudioClip> clip;  // Keeps the samples that its voice reads,
     std::shared_ptr<AudioStream> stream;    // or what is read of them.
     std::chrono::steady_clock::time_point started;
-
-    bool IsBusy() const {
-        SDL_LockAudioDevice(openDevice->device_);
-        const bool playing = voices[number].playing;
-        SDL_UnlockAudioDevice(openDevice->device_);
-        return playing;
-    }
 };
+
+bool AudioDevice::IsBusy(const Channel& channel) const {
+    SDL_LockAudioDevice(device_);
+    const bool playing = mixer_.IsPlaying(channel.number);
+    SDL_UnlockAudioDevice(device_);
+    return playing;
+}
 
 AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -100,14 +52,14 @@ AudioDevice::AudioDevice() {
     wanted.channels = 1;
     wanted.samples = kBufferSamples;
     wanted.callback = Mix;
+    wanted.userdata = &mixer_;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    voices = {};
-    channels_.resize(kChannels);
+    channels_.resize(Mixer::kChannels);
     for (int number = 0; Channel & channel : channels_) channel.number = number++;
     openDevice = this;
     feeder_ = std::thread(&AudioDevice::ReadAhead, this);
@@ -124,7 +76,6 @@ AudioDevice::~AudioDevice() {
     streamsChanged_.notify_one();
     feeder_.join();
     openDevice = nullptr;
-    voices = {};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -136,8 +87,8 @@ void AudioDevice::Play(const AudioSource& source, std::shared_ptr<const AudioCli
     const auto now = std::chrono::steady_clock::now();
     if (!loops && IsCrowded(*clip, now)) return;
     // One-shots leave the first channel alone, so that music can start in the thick of a fight.
-    const auto channel =
-        std::ranges::find_if_not(channels_.begin() + (loops ? 0 : 1), channels_.end(), &Channel::IsBusy);
+    const auto channel = std::ranges::find_if_not(channels_.begin() + (loops ? 0 : 1), channels_.end(),
+                                                  [this](const Channel& channel) { return IsBusy(channel); });
     if (channel == channels_.end()) return;
 
     std::shared_ptr<AudioStream> stream;
@@ -147,9 +98,8 @@ void AudioDevice::Play(const AudioSource& source, std::shared_ptr<const AudioCli
     } else if (channel->stream) {
         Feed(channel->stream, nullptr);
     }
-    const std::vector<int16_t>& samples = clip->Samples();
     SDL_LockAudioDevice(device_);
-    voices[channel->number] = {stream.get(), samples.data(), samples.size(), 0, loops, true, MixerVolume(volume)};
+    mixer_.Play(channel->number, clip->Samples(), stream.get(), volume, loops);
     SDL_UnlockAudioDevice(device_);
     channel->stream = std::move(stream);
     channel->source = &source;
@@ -160,7 +110,7 @@ void AudioDevice::Play(const AudioSource& source, std::shared_ptr<const AudioCli
 void AudioDevice::SetVolume(const AudioSource& source, float volume) {
     SDL_LockAudioDevice(device_);
     for (const Channel& channel : channels_) {
-        if (channel.source == &source) voices[channel.number].volume = MixerVolume(volume);
+        if (channel.source == &source) mixer_.SetVolume(channel.number, volume);
     }
     SDL_UnlockAudioDevice(device_);
 }
@@ -169,8 +119,7 @@ void AudioDevice::Stop(const AudioSource& source) {
     for (Channel& channel : channels_) {
         if (channel.source != &source) continue;
         SDL_LockAudioDevice(device_);
-        voices[channel.number].playing = false;
-        voices[channel.number].stream = nullptr;
+        mixer_.Stop(channel.number);
         SDL_UnlockAudioDevice(device_);
         channel.source = nullptr;
         channel.clip.reset();
@@ -181,7 +130,7 @@ void AudioDevice::Stop(const AudioSource& source) {
 
 int AudioDevice::SoundsPlaying(const AudioSource& source) const {
     return static_cast<int>(std::ranges::count_if(
-        channels_, [&](const Channel& channel) { return channel.source == &source && channel.IsBusy(); }));
+        channels_, [&](const Channel& channel) { return channel.source == &source && IsBusy(channel); }));
 }
 
 void AudioDevice::Feed(const std::shared_ptr<AudioStream>& old, std::shared_ptr<AudioStream> stream) {
@@ -215,7 +164,7 @@ void AudioDevice::ReadAhead() {
 bool AudioDevice::IsCrowded(const AudioClip& clip, std::chrono::steady_clock::time_point now) const {
     int copies = 0;
     for (const Channel& channel : channels_) {
-        if (channel.clip.get() != &clip || !channel.IsBusy()) continue;
+        if (channel.clip.get() != &clip || !IsBusy(channel)) continue;
         if (now - channel.started < kShortestRepeat || ++copies == kMostCopiesOfClip) return true;
     }
     return false;

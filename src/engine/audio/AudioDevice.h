@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/Mixer.h"
+
 namespace twofold {
 
 class AudioClip;
@@ -37,6 +39,7 @@ public:
 private:
     struct Channel;
 
+    bool IsBusy(const Channel& channel) const;
     bool IsCrowded(const AudioClip& clip, std::chrono::steady_clock::time_point now) const;
     // Stops reading `old` and starts reading `stream`; either may be null.
     void Feed(const std::shared_ptr<AudioStream>& old, std::shared_ptr<AudioStream> stream);
@@ -44,6 +47,8 @@ private:
     void ReadAhead();
 
     std::vector<Channel> channels_;
+    // Read by the loudspeaker's thread, so changed only under SDL's lock of the device.
+    Mixer mixer_;
     std::uint32_t device_ = 0;
 
     std::mutex streamsGuard_;

@@ -1,12 +1,15 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/storage/Files.h"
 #include "support/engine/EngineTest.h"
 
 namespace twofold {
@@ -48,7 +51,10 @@ std::vector<std::int16_t> Ramp(size_t length) {
 
 class AudioSourceTest : public EngineTest {
 protected:
-    ~AudioSourceTest() override { unsetenv("SDL_AUDIODRIVER"); }
+    ~AudioSourceTest() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
 
     void OpenDevice(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, 1);
@@ -102,6 +108,39 @@ TEST_F(AudioSourceTest, MusicStartsAmidAnyNumberOfEffectsAndEndsWithItsNode) {
     music.GetNode()->SetActive(false);
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_TRUE(effects.IsPlaying());
+}
+
+// What a source plays reaches the loudspeaker at the source's volume and, when it loops, goes on past its end. The
+// loudspeaker here is a file that SDL writes at the pace of playing, silent until the clip starts.
+TEST_F(AudioSourceTest, TheLoudspeakerHearsTheSourceAtItsVolume) {
+    const std::string heard = dataDir / "Heard.raw";
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    OpenDevice("disk");
+    const std::vector<std::int16_t> clip = Ramp(3000);
+    AudioSource& source = NewSource();
+    source.SetVolume(0.5F);
+    source.SetClip(std::make_shared<AudioClip>(clip));
+    source.Play();
+
+    // What has been heard since the clip started, polled until it holds three passes.
+    const auto sinceTheStart = [&] {
+        const std::string bytes = Files::TryRead(heard).value_or("");
+        std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+        samples.erase(samples.begin(), std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; }));
+        return samples;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::vector<std::int16_t> samples = sinceTheStart();
+    while (samples.size() < 3 * clip.size() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        samples = sinceTheStart();
+    }
+    ASSERT_GE(samples.size(), 3 * clip.size());
+    for (size_t i = 0; i < 3 * clip.size(); ++i) {
+        const auto expected = static_cast<std::int16_t>(clip[i % clip.size()] / 2);
+        if (samples[i] != expected) FAIL() << "sample " << i << " of the clip";
+    }
 }
 
 // The game's own sounds are read as they lie; any other format is converted to the mixer's. A long clip in the
