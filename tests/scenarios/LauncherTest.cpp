@@ -4,6 +4,7 @@
 
 #include "drive/Launch.h"
 #include "engine/assets/Assets.h"
+#include "engine/crypto/Base64.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/data/MD5Util.h"
@@ -69,32 +70,54 @@ TEST_F(LauncherTest, TheSavedLanguageWinsOverTheDevicesAndEnglishIsTheFallback) 
     }
 }
 
+// A value that cannot be read, in any of the ways a save can be damaged, stops the start and is named. None of them
+// was written by the game, so none may be taken for a new game's default and saved over.
 TEST_F(LauncherTest, ABrokenSaveEndsTheGameByNameAndStaysAsItWas) {
     LaunchPastTutorials();
     Quit();
     const std::string file = dataDir.Path() + "/prefs.db";
     const std::string sound = Files::Read(file);
 
-    const std::function<void()> damages[] = {
-        [] { Preferences::SetString(MD5Util::GetMD5("lang"), "not a cipher text"); },
-        [] { Preferences::SetString(MD5Util::GetMD5("name"), "not a cipher text"); },
-        [] { Preferences::SetString(MD5Util::GetMD5("Coin"), "not a cipher text"); },
-        [] { PlayerPrefsAES::SetString("listHeroInfos", R"({"Value":[10)"); },
-        [] { Preferences::SetString(MD5Util::GetMD5("doubleSpeedTime"), "not a cipher text"); },
-        [] { PlayerPrefsAES::SetInt("NowMapLevel", 9999); },
+    const std::string coin = MD5Util::GetMD5("Coin");
+    struct Damage {
+        // What the message must name.
+        std::string named;
+        std::function<void()> damage;
     };
-    for (const auto& damage : damages) {
+    const Damage damages[] = {
+        {"\"lang\"", [] { Preferences::SetString(MD5Util::GetMD5("lang"), "not a cipher text"); }},
+        {"\"name\"", [] { Preferences::SetString(MD5Util::GetMD5("name"), "not a cipher text"); }},
+        {"\"Coin\"", [&] { Preferences::SetString(coin, "not a cipher text"); }},
+        {"\"listHeroInfos\"", [] { PlayerPrefsAES::SetString("listHeroInfos", R"({"Value":[10)"); }},
+        {"\"doubleSpeedTime\"",
+         [] { Preferences::SetString(MD5Util::GetMD5("doubleSpeedTime"), "not a cipher text"); }},
+        {"\"NowMapLevel\"", [] { PlayerPrefsAES::SetInt("NowMapLevel", 9999); }},
+        // Blocks that nobody enciphered decipher to bytes that are no number.
+        {"\"Coin\"", [&] { Preferences::SetString(coin, Base64::Encode(std::string(32, 'Z'))); }},
+        {"\"Coin\"", [] { PlayerPrefsAES::SetString("Coin", "garbage"); }},
+        {"\"Coin\"", [] { PlayerPrefsAES::SetString("Coin", "1e400"); }},
+        {"\"Coin\"", [] { PlayerPrefsAES::SetString("Coin", "NaN"); }},
+        {"\"Coin\"", [&] { Preferences::SetInt(coin, 1180); }},
+        {"\"NowAttr\"",
+         [] {
+             PlayerPrefsAES::SetString("Heros", R"([{"Level":1,"ID":1001,"NowAttr":{},"ExtraAttr":{"Array":[0,0,0,0]},)"
+                                                R"("Equips":[-1,-1,-1,-1,-1]}])");
+         }},
+    };
+    for (const Damage& damage : damages) {
         SCOPED_TRACE(&damage - damages);
         Files::Write(file, sound);
         Open();
-        damage();
+        damage.damage();
         Preferences::Commit();
         Kill();
         const std::string broken = Files::Read(file);
 
         Open();
         game->WaitUntil([this] { return game->GetEngine().IsQuitRequested(); }, 5);
-        EXPECT_THAT(game->GetEngine().Failure().value_or(""), ::testing::HasSubstr(file));
+        const std::string failure = game->GetEngine().Failure().value_or("");
+        EXPECT_THAT(failure, ::testing::HasSubstr(file));
+        EXPECT_THAT(failure, ::testing::HasSubstr(damage.named));
         Quit();
         EXPECT_TRUE(Files::Read(file) == broken);
     }

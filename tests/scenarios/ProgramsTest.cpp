@@ -2,9 +2,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"
+#include "foundation/data/MD5Util.h"
 #include "foundation/json/Json.h"
 #include "stress/ChildProcess.h"
 #include "stress/PreparedSave.h"
+#include "support/engine/StoredCell.h"
 #include "support/engine/TestPaths.h"
 
 namespace twofold {
@@ -175,10 +177,14 @@ TEST_F(ProgramsTest, TheGameSaysWhyItCannotStartAndHarmsNothing) {
     Do("quit");
     ExpectQuietEnd();
 
-    const std::string damaged = Files::Read(file).replace(0, 6, "Broken");
-    Files::Write(file, damaged);
-    EXPECT_THAT(RefusalOfGame(), HasSubstr(file + " is damaged"));
-    EXPECT_TRUE(Files::Read(file) == damaged);
+    // A file that SQLite refuses, and one whose value is NULL, which no store writes.
+    const std::string broken = Files::Read(file).replace(0, 6, "Broken");
+    SetStoredCell(save, MD5Util::GetMD5("Diamond"), {});
+    for (const std::string& damaged : {broken, Files::Read(file)}) {
+        Files::Write(file, damaged);
+        EXPECT_THAT(RefusalOfGame(), HasSubstr(file + " is damaged"));
+        EXPECT_TRUE(Files::Read(file) == damaged);
+    }
 }
 
 }  // namespace

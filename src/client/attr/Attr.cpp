@@ -1,5 +1,7 @@
 #include "client/attr/Attr.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "client/core/Saturate.h"
@@ -30,12 +32,25 @@ void Describe(std::string& text, AttrType type, Number value) {
     text += LocalizedUtil::T(AttrTextKey(type), value);
 }
 
+// The record built from its numbers. When too few are saved, the error names the record, as the array of a record
+// that lacks one has no name of its own.
+template <class Build>
+auto FromNumbers(const JObject& json, Build build) {
+    try {
+        return build(json["Array"].OptArray());
+    } catch (const JIndexOutOfRangeException& error) {
+        throw JIndexOutOfRangeException(
+            fmt::format("The attribute record \"{}\" lacks numbers: {}", json.Name(), error.what()));
+    }
+}
+
 }  // namespace
 
 Attr Attr::FromJson(const JObject& json) {
-    const JArray values = json["Array"].OptArray();
-    return {values[0].OptInt(),   values[1].OptInt(), values[2].OptInt(),
-            values[3].OptFloat(), values[4].OptInt(), values[5].OptInt()};
+    return FromNumbers(json, [](const JArray& values) {
+        return Attr{values[0].OptInt(),   values[1].OptInt(), values[2].OptInt(),
+                    values[3].OptFloat(), values[4].OptInt(), values[5].OptInt()};
+    });
 }
 
 Attr Attr::FromRow(const TableRow& row) {
@@ -98,8 +113,9 @@ Attr Attr::operator*(const Attr& percent) const {
 }
 
 ExtraAttr ExtraAttr::FromJson(const JObject& json) {
-    const JArray values = json["Array"].OptArray();
-    return {values[0].OptInt(), values[1].OptInt(), values[2].OptInt(), values[3].OptInt()};
+    return FromNumbers(json, [](const JArray& values) {
+        return ExtraAttr{values[0].OptInt(), values[1].OptInt(), values[2].OptInt(), values[3].OptInt()};
+    });
 }
 
 ExtraAttr ExtraAttr::FromRow(const TableRow& row) {

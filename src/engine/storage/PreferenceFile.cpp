@@ -112,7 +112,11 @@ PreferenceList PreferenceFile::ReadAll() {
     const bool isNew = IsMissing(Execute("SELECT name FROM sqlite_master"));
     if (isNew) return values;
     const Statement rows = Prepare("SELECT key, value FROM prefs");
-    while (Step(rows)) values.emplace_back(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+    while (Step(rows)) {
+        values.emplace_back(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+        // A removed key loses its row, so the store never writes a NULL value.
+        if (IsMissing(values.back().second)) FailAsDamaged(fmt::format("the value of {} is NULL", values.back().first));
+    }
     return values;
 }
 

@@ -213,6 +213,9 @@ void Preferences::SetFloat(std::string_view key, float value) {
 bool Preferences::Has(std::string_view key) {
     return !IsMissing(Find(key));
 }
+bool Preferences::HasString(std::string_view key) {
+    return std::holds_alternative<std::string>(Find(key));
+}
 void Preferences::Remove(std::string_view key) {
     Put(key, {});
 }

@@ -17,6 +17,8 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static bool Has(std::string_view key);
+    // Whether the key holds text, which may be empty.
+    static bool HasString(std::string_view key);
     static void Remove(std::string_view key);
 
     // Loads prefs.db from the data folder, creating both if need be, and keeps other processes out until Close().

@@ -13,8 +13,9 @@ namespace twofold {
 // The player's progress in the preference store: each name hidden behind its MD5 digest, each value enciphered
 // with the build's AES key. Numbers are stored the same way in every interface language.
 //
-// A getter gives `opt` for a key that is missing, empty or of another type. A value that cannot be deciphered
-// throws SaveError instead, so that damaged progress is never taken for a new game and written over.
+// A getter gives `opt` for a key that is missing or empty. A value that cannot be deciphered, or that does not read as
+// the getter's type (a number that is not finite among them), throws SaveError instead, so that damaged progress is
+// never taken for a new game and written over.
 class PlayerPrefsAES {
 public:
     static void SetString(std::string_view key, std::string_view value);

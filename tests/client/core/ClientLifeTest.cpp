@@ -68,7 +68,12 @@ TEST_F(ClientLifeTest, ADamagedSaveStopsTheStartAndStaysAsItWas) {
                                                                 {"Heros", "{}"},
                                                                 {"listHeroInfos", R"({"Value":[9999]})"},
                                                                 {"Equip_1", "7"},
-                                                                {"NowMapLevel", "5"}};
+                                                                {"NowMapLevel", "5"},
+                                                                {"Coin", "garbage"},
+                                                                {"Coin", "NaN"},
+                                                                {"Diamond", "1e400"},
+                                                                {"TodayTime235959", "1.7E+09"},
+                                                                {"ComposeGuideIsEnd", "maybe"}};
     for (const char* key :
          {"Coin", "name", "imgIndex", "doubleDropTime", "ComposeGuideIsEnd", "LotteryTimes", "UseVideoTenTimes",
           "UseCardDiamondTimes", "AllPVPTimes", "TodayEnterPVPTimes", "Task_Progress101"}) {

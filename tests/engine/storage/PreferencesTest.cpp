@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "support/engine/ErrorOf.h"
 #include "support/engine/FullDisk.h"
+#include "support/engine/StoredCell.h"
 #include "support/engine/TestPaths.h"
 
 namespace twofold {
@@ -79,8 +80,12 @@ TEST_F(PreferencesTest, ADamagedFileIsRefusedAndLeftUntouched) {
     Preferences::Close();
     const std::string sound = Files::Read(folder / "prefs.db");
     const std::string scribbled = std::string(sound).replace(sound.size() - 4096, 4096, 4096, '\x55');
+    // A removed key loses its row, so a NULL value is none that the store wrote.
+    SetStoredCell(folder.Path(), "key7", {});
+    const std::string nulled = Files::Read(folder / "prefs.db");
 
-    for (const std::string& damaged : {std::string("x"), std::string(4096, 'x'), sound.substr(0, 8192), scribbled}) {
+    for (const std::string& damaged :
+         {std::string("x"), std::string(4096, 'x'), sound.substr(0, 8192), scribbled, nulled}) {
         Files::Write(folder / "prefs.db", damaged);
         const auto before = FolderContents();
         EXPECT_NE(OpenError(folder.Path()).find("prefs.db is damaged"), std::string::npos) << damaged.size();

@@ -1,6 +1,7 @@
 #include "foundation/data/PlayerPrefsAES.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "foundation/data/MD5Util.h"
 #include "foundation/json/Json.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/ErrorOf.h"
 #include "support/engine/OutputOf.h"
 #include "support/foundation/ScopedCulture.h"
 
@@ -51,18 +53,49 @@ TEST_F(PlayerPrefsAESTest, NumbersAreStoredTheSameInEveryLanguageAndSurviveARest
     EXPECT_EQ(PlayerPrefsAES::GetFloat("rate"), 0.5f);
 }
 
-TEST_F(PlayerPrefsAESTest, MissingEmptyAndUnparsableValuesGiveTheDefaultButDamageThrows) {
+// Only a value never stored, or stored empty, is the caller's default. Anything else that does not read as the type
+// asked for is damage, which taken for the default would be saved over with the next change.
+TEST_F(PlayerPrefsAESTest, MissingAndEmptyValuesGiveTheDefaultButDamageThrows) {
     PlayerPrefsAES::SetString("empty", "");
-    PlayerPrefsAES::SetBool("flag", true);
     EXPECT_EQ(PlayerPrefsAES::GetString("empty", "default"), "default");
-    EXPECT_EQ(PlayerPrefsAES::GetInt("flag", 7), 7);
+    EXPECT_EQ(PlayerPrefsAES::GetInt("empty", 7), 7);
     EXPECT_FALSE(PlayerPrefsAES::GetBool("Flag"));
+    PlayerPrefsAES::SetString("spaced", " -12 ");
+    EXPECT_EQ(PlayerPrefsAES::GetInt("spaced"), -12);
+    PlayerPrefsAES::SetString("spaced", " tRUE ");
+    EXPECT_TRUE(PlayerPrefsAES::GetBool("spaced"));
 
-    for (const std::string& damaged :
-         {std::string("not Base64!"), std::string("AAAA"), AESUtil::DefaultEncrypt({"\0", 1})}) {
-        Preferences::SetString(MD5Util::GetMD5("gold"), damaged);
-        EXPECT_THROW(PlayerPrefsAES::GetInt("gold"), SaveError) << damaged;
+    const std::string storedKey = MD5Util::GetMD5("gold");
+    const std::function<void()> stores[] = {
+        [&] { Preferences::SetString(storedKey, "not Base64!"); },
+        [&] { Preferences::SetString(storedKey, "AAAA"); },
+        [&] { Preferences::SetString(storedKey, AESUtil::DefaultEncrypt({"\0", 1})); },
+        [&] { Preferences::SetInt(storedKey, 1180); },
+        [&] { Preferences::SetFloat(storedKey, 1180); },
+    };
+    for (const auto& store : stores) {
+        store();
+        EXPECT_THROW(PlayerPrefsAES::GetInt("gold"), SaveError) << &store - stores;
+        EXPECT_THROW(PlayerPrefsAES::FindAll({"gold"}), SaveError) << &store - stores;
     }
+
+    using Getter = std::function<void()>;
+    const std::pair<Getter, std::vector<std::string>> unreadable[] = {
+        {[] { PlayerPrefsAES::GetInt("gold"); }, {"garbage", "True", "1.5", "2147483648", " "}},
+        {[] { PlayerPrefsAES::GetLong("gold"); }, {"1E+09", "9223372036854775808"}},
+        {[] { PlayerPrefsAES::GetFloat("gold"); }, {"NaN", "Infinity", "-Infinity", "1e400", "4E+38", "1.5x"}},
+        {[] { PlayerPrefsAES::GetDouble("gold"); }, {"NaN", "-Infinity", "1e400", "1,180,000"}},
+        {[] { PlayerPrefsAES::GetBool("gold"); }, {"yes", "1", "Truth"}},
+    };
+    for (const auto& [get, texts] : unreadable) {
+        for (const std::string& text : texts) {
+            PlayerPrefsAES::SetString("gold", text);
+            EXPECT_THROW(get(), SaveError) << text;
+        }
+    }
+    PlayerPrefsAES::SetString("gold", "garbage");
+    EXPECT_THAT(ErrorOf<SaveError>([] { PlayerPrefsAES::GetDouble("gold"); }),
+                ::testing::StartsWith("The saved value \"gold\" is not a finite number"));
 }
 
 // Every number that the JSON writer and the preference store write must read back as a number; a value that does not
