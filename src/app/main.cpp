@@ -2,6 +2,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <iostream>
+#include <optional>
 
 #include "app/Application.h"
 #include "engine/assets/Assets.h"
@@ -20,9 +21,17 @@ void Play(const ApplicationOptions& options) {
     Application application(options);
     Engine& engine = application.GetEngine();
 
-    Window window(kTitle, options.screenSize);
-    window.SetIcon(*Assets::Require<Sprite>("ui/Emblem"));
-    window.Run(engine);
+    std::optional<Window> window;
+    try {
+        window.emplace(kTitle, options.screenSize);
+    } catch (const std::runtime_error& error) {
+        // No frame has run: the save stays as it was.
+        engine.Fail(error.what());
+    }
+    if (window) {
+        window->SetIcon(*Assets::Require<Sprite>("ui/Emblem"));
+        window->Run(engine);
+    }
     engine.Quit();
     if (engine.Failure()) throw std::runtime_error(*engine.Failure());
 }

@@ -167,7 +167,7 @@ TEST_F(ProgramsTest, TheGameSaysWhyItCannotStartAndHarmsNothing) {
     Do("quit");
     ExpectQuietEnd();
 
-    // The game starts building its board while the window opens, and saves none of it when none can.
+    // No frame runs before the window is there, so a start that cannot open one saves nothing.
     const std::string file = save + "/prefs.db";
     const std::string saved = Files::Read(file);
     EXPECT_THAT(RefusalOfGame(), HasSubstr("no display"));

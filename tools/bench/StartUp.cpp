@@ -83,13 +83,12 @@ TWOFOLD_MEASUREMENT(StartUp) {
     Bench::Figure("a bare window shows its first frame, median", bareStart.Median(), "ms");
     Bench::Figure("the game has built its board, median", gameStart.Median(), "ms");
     Bench::Figure("and has drawn it, median", gameDrawn.Median(), "ms");
-    // The board is built while the window is still being opened, so what the player waits for is the board drawn.
     Bench::Figure("the board built, against the bare window", gameStart.Median() / bareStart.Median(), "x");
-    Bench::Figure("and drawn, against the bare window", gameDrawn.Median() / bareStart.Median(), "x", 1.5);
+    Bench::Figure("and drawn, against the bare window", gameDrawn.Median() / bareStart.Median(), "x", 1.8);
 
     const double barePeak = PeakMebibytes(bare);
     Bench::Figure("peak memory of the bare window", barePeak, "MiB");
-    Bench::Figure("peak memory of the game, above that", PeakMebibytes(game) - barePeak, "MiB", 40);
+    Bench::Figure("peak memory of the game, above that", PeakMebibytes(game) - barePeak, "MiB", 48);
 }
 
 }  // namespace twofold

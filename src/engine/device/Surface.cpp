@@ -1,12 +1,9 @@
 #include "engine/device/Surface.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,24 +25,18 @@ Cell FitOnDesktop(Cell size) {
     return room > 0 && size.y > usable.h ? Cell(size.x * room / size.y, room) : size;
 }
 
-// SDL unloads the graphics driver with the last window. What the driver had cached would then be lost, which the leak
-// checker reports, and the next surface would have to load it all again.
-void KeepLibrariesLoaded() {
-    std::vector<std::string> libraries;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void* names) {
-            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-            return 0;
-        },
-        &libraries);
-    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-}
-
-// Where the system's libraries are: beside SDL's.
-std::string LibraryFolder() {
-    Dl_info sdl{};
-    if (dladdr(reinterpret_cast<void*>(&SDL_CreateWindow), &sdl) == 0 || !sdl.dli_fname) return {};
-    return std::filesystem::path(sdl.dli_fname).parent_path();
+// SDL unloads the graphics library with the last window that drew with it, and the graphics driver with it, which
+// would then load it all again for the next surface; what the driver keeps is then lost, and the leak checker reports
+// it. So once started, video stays on for the rest of the program, with the graphics library loaded. Where there is
+// none, surfaces draw with SDL's software renderer.
+bool StartVideo() {
+    static const bool started = [] {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_LoadLibrary(nullptr);
+        return true;
+    }();
+    return started;
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -61,7 +52,7 @@ std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, Cell size)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     std::unique_ptr<Surface> surface(new Surface);
-    if (!surface->StartVideo() || FellBackToInvisibleDriver()) {
+    if (!StartVideo() || FellBackToInvisibleDriver()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop.");
     }
     constexpr unsigned kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -74,19 +65,10 @@ std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, Cell size)
     return surface;
 }
 
-// Mesa's drivers are one library under many names, in the folder "dri" beside the system's libraries, and loading it
-// takes tens of milliseconds. Loaded meanwhile, it is found loaded when the window's graphics context needs it.
-void Surface::LoadDriverAhead() {
-    if (std::getenv("LIBGL_DRIVERS_PATH")) return;
-    if (const std::string folder = LibraryFolder(); !folder.empty()) {
-        dlopen((folder + "/dri/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
-    }
-}
-
 std::unique_ptr<Surface> Surface::Hidden(Cell size) {
     std::unique_ptr<Surface> surface(new Surface);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool started = surface->StartVideo();
+    const bool started = StartVideo();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started && surface->OpenWindow("", size, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED)) {
         return surface;
@@ -101,13 +83,6 @@ Surface::~Surface() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_FreeSurface(memory_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-bool Surface::StartVideo() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    return videoStarted_;
 }
 
 bool Surface::OpenWindow(const std::string& title, Cell size, unsigned windowFlags, unsigned rendererFlags) {
@@ -115,7 +90,6 @@ bool Surface::OpenWindow(const std::string& title, Cell size, unsigned windowFla
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    KeepLibrariesLoaded();
     if (renderer_) return true;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -126,11 +100,6 @@ Cell Surface::PixelSize() const {
     Cell size(1, 1);
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     return {std::max(size.x, 1), std::max(size.y, 1)};
-}
-
-void Surface::LetGo() {
-    // SDL's renderer takes the context back on the thread that draws next.
-    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
 }
 
 void Surface::Clear(Pixel color) {

@@ -20,9 +20,6 @@ public:
     static std::unique_ptr<Surface> OnDesktop(const std::string& title, Cell size);
     // Needs no display.
     static std::unique_ptr<Surface> Hidden(Cell size);
-    // Loads the usual graphics driver, which takes a while, for a window that is about to be opened on another thread.
-    // Does nothing where there is none.
-    static void LoadDriverAhead();
 
     ~Surface();
     Surface(const Surface&) = delete;
@@ -36,16 +33,12 @@ public:
     // What has been drawn and not yet presented.
     Bitmap ReadPixels() const;
     void Present();
-    // Lets another thread draw: the graphics context stays with the thread that made the surface until it lets go.
-    void LetGo();
 
 private:
     Surface() = default;
 
-    bool StartVideo();
     bool OpenWindow(const std::string& title, Cell size, unsigned windowFlags, unsigned rendererFlags);
 
-    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* memory_ = nullptr;  // stands in for the window when a hidden one cannot be had
     SDL_Renderer* renderer_ = nullptr;

@@ -9,9 +9,9 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Surface.h"
 #include "engine/device/WindowInput.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TexturePage.h"
 #include "engine/scene/Engine.h"
 
 namespace twofold {
@@ -52,16 +52,11 @@ void SetQuitSignalHandler(void (*handler)(int)) {
 }  // namespace
 
 Window::Window(const std::string& title, Cell size) {
-    loadingDriver_ = std::async(std::launch::async, Surface::LoadDriverAhead);
-    opening_ = std::async(std::launch::async, [title, size] {
-        Opened opened{Surface::OnDesktop(title, size), nullptr};
-        SDL_SetWindowMinimumSize(opened.surface->SdlWindow(), kSmallestWindow.x, kSmallestWindow.y);
-        // The graphics driver takes a while to clear a texture of that size.
-        opened.page = TexturePage::MakeFirstTexture(opened.surface->SdlRenderer());
-        opened.surface->LetGo();
-        return opened;
-    });
-    renderer_ = std::make_unique<Renderer>(nullptr);
+    std::unique_ptr<Surface> surface = Surface::OnDesktop(title, size);
+    window_ = surface->SdlWindow();
+    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+    renderer_ = std::make_unique<Renderer>(std::move(surface));
+    MeasureScreen();
     quitSignalled = 0;
     SetQuitSignalHandler([](int) { quitSignalled = 1; });
 }
@@ -71,69 +66,35 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Sprite& icon) {
-    icon_ = icon.Rasterize(kIconSize, kIconSize);
-    ShowIcon();
-}
-
-void Window::ShowIcon() {
-    if (!window_ || !icon_) return;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon_->Data(), icon_->Width(), icon_->Height(), 32,
-                                                              icon_->Pitch(), SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window_, picture);
-    SDL_FreeSurface(picture);
+    Bitmap picture = icon.Rasterize(kIconSize, kIconSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.Data(), picture.Width(), picture.Height(), 32,
+                                                              picture.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Run(Engine& engine) {
     Stopwatch::time_point due = Stopwatch::now();
     Stopwatch::time_point lastFrame = due - FrameTime();
-    // Until the window is there, nothing of the frames is saved: a start that finds no display leaves the save as it
-    // was.
-    if (!IsOpen()) engine.HoldSaves(true);
     for (TakeEvents(engine); !engine.IsQuitRequested(); TakeEvents(engine)) {
-        if (IsOpen()) MeasureScreen();
+        MeasureScreen();
         const Stopwatch::time_point now = Stopwatch::now();
-        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this, now] {
-            if (IsOpen() && !IsOnShow()) return;
-            // Before the window is open, a frame with time to spare makes what it shows ready for the window, unseen;
-            // one that is still building the game goes on.
-            if (!IsOpen() && Stopwatch::now() - now > FrameTime() / 2) return;
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this] {
+            if (!IsOnShow()) return;
             renderer_->Prepare();
             renderer_->Present();
         });
-        if (IsOpen()) {
-            FollowKeyboardFocus(window_);
-            FollowScreenSaverWish();
-        }
+        FollowKeyboardFocus(window_);
+        FollowScreenSaverWish();
 
         // Waiting for the display alone would run too fast on quick monitors, and flat out while minimised.
         due = std::max(due + FrameTime(), Stopwatch::now());
-        if (IsOpen()) {
-            std::this_thread::sleep_until(due);
-        } else {
-            AwaitWindow(engine, due);
-        }
+        std::this_thread::sleep_until(due);
     }
-}
-
-// Takes the window once it is open, and draws the next frame at once.
-void Window::AwaitWindow(Engine& engine, Stopwatch::time_point until) {
-    if (opening_.wait_until(until) != std::future_status::ready) return;
-    try {
-        Opened opened = opening_.get();
-        window_ = opened.surface->SdlWindow();
-        renderer_->TakeSurface(std::move(opened.surface), opened.page);
-    } catch (const std::exception& error) {
-        engine.Fail(error.what());
-        return;
-    }
-    MeasureScreen();
-    ShowIcon();
-    engine.HoldSaves(false);
 }
 
 void Window::TakeEvents(Engine& engine) {
     if (quitSignalled) engine.RequestQuit();
-    if (!IsOpen()) return;
     bool mayHaveGoneOrCome = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {

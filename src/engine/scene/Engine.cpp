@@ -114,7 +114,6 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
     if (failure_) return;
     Stage::Get().SendQuit();
-    savesHeld_ = false;
     Save();
 }
 
@@ -124,7 +123,7 @@ void Engine::Fail(std::string message) {
 }
 
 void Engine::Save() {
-    if (!failure_ && !savesHeld_) Preferences::Commit();
+    if (!failure_) Preferences::Commit();
 }
 
 }  // namespace twofold

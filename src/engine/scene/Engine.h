@@ -37,10 +37,6 @@ public:
     // Tells the components that the application went to the background or came back.
     void SetPaused(bool paused);
 
-    // While held, the frames' changes wait in memory instead of being saved at each frame's end, and are saved together
-    // once the hold ends. For a start that may still fail for want of a window: it then leaves the save as it was.
-    void HoldSaves(bool held) { savesHeld_ = held; }
-
     // Asks the main loop to end; it then calls `Quit`.
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
@@ -65,7 +61,6 @@ private:
     double fixedTime_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
-    bool savesHeld_ = false;
     std::optional<std::string> failure_;
 };
 

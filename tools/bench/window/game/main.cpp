@@ -14,11 +14,9 @@ namespace {
 
 constexpr float kSecondsOfPlay = 5;
 
-Routine Report(const Window* window) {
+Routine Report() {
     co_await Until([] { return GameBoard::Ins() && Scenes::Find("Game"); });
     std::cout << "started" << std::endl;
-    // The board may be built before the window is open to show it.
-    co_await Until([window] { return window->IsOpen(); });
     co_await EndOfFrame();
     std::cout << "drawn" << std::endl;
     co_await Until([] { return !Scenes::Find("LoadingBG"); });
@@ -38,6 +36,6 @@ int main(int argc, char** argv) {
     Application application(options);
     Log::SetEnabled(false);
     Window window("Twofold Heroes", options.screenSize);
-    StartFreeTask(Report(&window));
+    StartFreeTask(Report());
     window.Run(application.GetEngine());
 }
