@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/Window.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
 
 using namespace twofold;
 
@@ -39,6 +40,7 @@ void Play(const ApplicationOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::TuneTheHeap();
     ApplicationOptions options;
     std::string size = "540x960";
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "bench/Bench.h"
+#include "engine/scene/Engine.h"
 #include "stress/ChildProcess.h"
 
 using namespace twofold;
@@ -34,6 +35,7 @@ bool Run(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::TuneTheHeap();
     std::vector<std::string> names;
     bool withLongRuns = false;
 

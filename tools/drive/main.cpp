@@ -5,10 +5,12 @@
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "engine/scene/Engine.h"
 
 using namespace twofold;
 
 int main(int argc, char** argv) {
+    Engine::TuneTheHeap();
     ApplicationOptions options;
     std::string size = "540x960";
     std::string language = "en";

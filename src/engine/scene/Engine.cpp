@@ -26,26 +26,25 @@ constexpr int kLeastMappedBytes = 512 << 10;
 constexpr int kMostSpareAtTheTop = 512 << 10;
 constexpr int kMostHeaps = 4;
 
-// Pictures and their makers' buffers come and go by the hundred kilobytes, most of them made on other cores and let go
-// on this one. Left to itself, the allocator raises the size from which it takes blocks from the system to that of the
-// largest block given back, and with it the room that a heap may keep spare at its end, up to tens of megabytes: the
-// room that pictures leave would stay in the heaps. The sizes are therefore fixed, high enough that the game calls the
-// system no more often than before. The end of a heap keeps no more than a block that large when this thread gives
-// the pictures back, since the graphics driver takes and gives back a quarter of a megabyte in every frame that it
-// draws, and a heap that kept less would shrink and grow again with each frame. Left to itself, the allocator would
-// also give each core that makes pictures a heap of its own, each with its spare room; they share a few instead, which
-// costs a start some milliseconds of waiting, and the reading of a large bag some tens.
-void TuneTheHeap() {
+}  // namespace
+
+// The settings are glibc's. Pictures and their makers' buffers come and go by the hundred kilobytes, most of them made
+// on other cores and let go on this one. Left to itself, the allocator raises the size from which it takes blocks from
+// the system to that of the largest block given back, and with it the room that a heap may keep spare at its end, up to
+// tens of megabytes: the room that pictures leave would stay in the heaps. The sizes are therefore fixed, high enough
+// that the game calls the system no more often than before. The end of a heap keeps no more than a block that large
+// when this thread gives the pictures back, since the graphics driver takes and gives back a quarter of a megabyte in
+// every frame that it draws, and a heap that kept less would shrink and grow again with each frame. Left to itself, the
+// allocator would also give each core that makes pictures a heap of its own, each with its spare room; they share a
+// few instead, which costs a start some milliseconds of waiting, and the reading of a large bag some tens.
+void Engine::TuneTheHeap() {
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
     mallopt(M_TRIM_THRESHOLD, kMostSpareAtTheTop);
     mallopt(M_ARENA_MAX, kMostHeaps);
 }
 
-}  // namespace
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (instance_) throw std::logic_error("Only one engine can run at a time");
-    TuneTheHeap();
     if (!options_.dataDir.empty()) Preferences::Open(options_.dataDir);
     Log::Reset();
     Clock::Reset();

@@ -29,6 +29,10 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // Sets glibc's allocator to the way the game uses memory. First thing in main(): the number of heaps it sets holds
+    // only for the threads that start afterwards.
+    static void TuneTheHeap();
+
     static Engine* Ins() { return instance_; }
     const std::string& DataDir() const { return options_.dataDir; }
 

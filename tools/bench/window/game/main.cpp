@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/device/Window.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "screens/board/GameBoard.h"
 
@@ -30,6 +31,7 @@ Routine Report() {
 // The game in its window, on the save in the folder given. It writes a line once the board and the battle are built,
 // one when they are first drawn in the window and one after some seconds of play, and goes on until it is killed.
 int main(int argc, char** argv) {
+    Engine::TuneTheHeap();
     if (argc != 2) return 2;
     const ApplicationOptions options{.engine = {.dataDir = argv[1]}};
     const AudioDevice audio;
