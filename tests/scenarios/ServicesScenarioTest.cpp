@@ -1,3 +1,12 @@
+#include <malloc.h>
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define TWOFOLD_ADDRESS_SANITIZER
+#endif
+#endif
+
 #include "client/compose/ComposeModule.h"
 #include "client/config/ClientConfig.h"
 #include "client/core/Client.h"
@@ -10,6 +19,16 @@
 
 namespace twofold {
 namespace {
+
+// What the program's blocks hold now, leaving out the freed ones that the address sanitizer keeps aside.
+size_t HeapBytes() {
+#ifdef TWOFOLD_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 using ServicesScenarioTest = ScenarioTest;
 
@@ -93,6 +112,46 @@ TEST_F(RedirectScenarioTest, FormsAndReportsNeverFollowARedirectToAnotherHostAnd
     game->Frames();
     EXPECT_TRUE(IsShown("VornAdDialog(Clone)/Content/Screen/Ad"));
     EXPECT_THAT(seenElsewhere(), testing::ElementsAre("GET /ad.png"));
+}
+
+using EndlessReplyScenarioTest = OnlineScenario;
+
+// The maker's services begin to answer without end while the game runs. Each answer to a heartbeat fails once it is
+// larger than an answer may be, and the ad's picture once it is larger than a picture may be; the game plays on in
+// about the room it had.
+TEST_F(EndlessReplyScenarioTest, RepliesWithoutEndFailAndTheGamePlaysOnInTheRoomItHad) {
+    constexpr size_t kRoom = size_t{32} << 20;
+    server.SetReportAnswer({{"hbTime", 1}});
+    GoOnline({});
+    UseTVEdition();
+    LaunchPastTutorials();
+    ASSERT_TRUE(game->WaitUntil([] { return Client::Ins()->Ads->VornAdInfo() != nullptr; }));
+
+    const size_t start = HeapBytes();
+    size_t peak = start;
+    game->SetFrame([&](Engine& engine) {
+        engine.Step(Driver::kFrame);
+        peak = std::max(peak, HeapBytes());
+        // Spares the machine if the replies are kept whole after all.
+        if (peak - start > kRoom) Web::CancelAll();
+    });
+    const LoopbackServer::Reply endless{std::string(size_t{1} << 16, '{'), 200, {}, LoopbackServer::kEndless};
+    server.Http().Intercept([&](const LoopbackServer::Request&) { return endless; });
+    const size_t beats = server.Http().Requests("/api/report/alive").size();
+    Client::Ins()->Ads->ShowVornAd({});
+    game->Wait(5);
+
+    EXPECT_GE(server.Http().Requests("/api/report/alive").size(), beats + 4);
+    EXPECT_THAT(game->TakeLog(),
+                testing::Contains(fmt::format("Download Texture Fail! Error:The reply is larger than {} bytes",
+                                              Web::kLargestPicture)));
+    EXPECT_FALSE(IsShown("VornAdDialog(Clone)/Content/Screen/Ad"));
+    Tap("Frame/Close");
+    const size_t cards = Client::Ins()->Compose->listHeroInfos().size();
+    Tap(kMergeButton);
+    Tap("ComposePage/Bottom/Buy");
+    EXPECT_EQ(Client::Ins()->Compose->listHeroInfos().size(), cards + 1);
+    EXPECT_LT(peak - start, kRoom);
 }
 
 }  // namespace

@@ -110,11 +110,12 @@ std::optional<std::string> RedirectRefusal(std::string_view addressed, std::stri
 }
 
 // One running curl transfer, which writes into its request, and follows the redirects that it may. Owned by the
-// session below until it is done.
+// session below until it is done or cancelled.
 class WebTransfer {
 public:
-    WebTransfer(CURLM* multi, const std::string& url, std::optional<std::string> body, const WebHeaders& headers)
-        : multi_(multi), addressed_(url), at_(url), body_(std::move(body)) {
+    WebTransfer(CURLM* multi, const std::string& url, std::optional<std::string> body, size_t largestReply,
+                const WebHeaders& headers)
+        : multi_(multi), addressed_(url), at_(url), body_(std::move(body)), largestReply_(largestReply) {
         // Otherwise curl holds back a large body until the server invites it, which many never do.
         headers_ = curl_slist_append(headers_, "Expect:");
         for (const auto& [name, value] : headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
@@ -155,7 +156,9 @@ public:
     // Ends the request with what curl reports, or sends it on to where the answer points. Whether it has ended.
     bool Finish(CURLcode result) {
         if (result != CURLE_OK) {
-            request_->Finish(curl_easy_strerror(result));
+            // What was received of a reply that could not be kept whole is of no use, and may be large.
+            if (!replyError_.empty()) std::string().swap(request_->body_);
+            request_->Finish(replyError_.empty() ? curl_easy_strerror(result) : replyError_);
             return true;
         }
         const long status = GetInfo<CURLINFO_RESPONSE_CODE>(handle_).value_or(0);
@@ -199,12 +202,25 @@ private:
         return true;
     }
 
-    static size_t Receive(char* bytes, size_t, size_t count, void* self) {
-        const auto& transfer = *static_cast<WebTransfer*>(self);
-        WebRequest& request = *transfer.request_;
-        request.body_.append(bytes, count);
+    // Called by curl, so nothing may leave it by an exception: a count short of what came ends the transfer.
+    static size_t Receive(char* bytes, size_t, size_t count, void* self) noexcept {
+        auto& transfer = *static_cast<WebTransfer*>(self);
+        std::string& body = transfer.request_->body_;
+        if (count > transfer.largestReply_ - body.size()) {
+            transfer.replyError_ = fmt::format("The reply is larger than {} bytes", transfer.largestReply_);
+            return 0;
+        }
+        try {
+            // Growing by doubling would take up to twice the limit.
+            if (body.size() + count > body.capacity())
+                body.reserve(std::min(transfer.largestReply_, std::max(body.size() + count, 2 * body.capacity())));
+            body.append(bytes, count);
+        } catch (const std::exception& error) {
+            transfer.replyError_ = fmt::format("The reply could not be kept: {}", error.what());
+            return 0;
+        }
         const curl_off_t total = GetInfo<CURLINFO_CONTENT_LENGTH_DOWNLOAD_T>(transfer.handle_).value_or(0);
-        if (total > 0) request.progress_ = static_cast<float>(request.body_.size()) / static_cast<float>(total);
+        if (total > 0) transfer.request_->progress_ = static_cast<float>(body.size()) / static_cast<float>(total);
         return count;
     }
 
@@ -216,6 +232,9 @@ private:
     std::string at_;
     // Kept for the whole transfer, since curl reads it in place, and also after the request became a GET.
     const std::optional<std::string> body_;
+    const size_t largestReply_;
+    // Why the reply was not kept, when the transfer ended for that.
+    std::string replyError_;
     int redirects_ = 0;
     std::shared_ptr<WebRequest> request_ = std::make_shared<WebRequest>();
 };
@@ -257,14 +276,14 @@ bool IsWebAddress(std::string_view address) {
            std::ranges::none_of(address, [](unsigned char byte) { return std::iscntrl(byte); });
 }
 
-WebRequestPtr Web::Get(const std::string& url, const WebHeaders& headers) {
-    return Start(url, std::nullopt, headers);
+WebRequestPtr Web::Get(const std::string& url, size_t largestReply, const WebHeaders& headers) {
+    return Start(url, std::nullopt, largestReply, headers);
 }
 WebRequestPtr Web::Post(const std::string& url, const WebForm& form, const WebHeaders& headers) {
-    return Start(url, form.Encoded(), headers);
+    return Start(url, form.Encoded(), kLargestAnswer, headers);
 }
 WebRequestPtr Web::PostRaw(const std::string& url, std::string body, const WebHeaders& headers) {
-    return Start(url, std::move(body), headers);
+    return Start(url, std::move(body), kLargestAnswer, headers);
 }
 
 WebRequestPtr Web::GetLocal(const std::string& address) {
@@ -276,14 +295,15 @@ WebRequestPtr Web::GetLocal(const std::string& address) {
     return request;
 }
 
-WebRequestPtr Web::Start(const std::string& url, std::optional<std::string> body, const WebHeaders& headers) {
+WebRequestPtr Web::Start(const std::string& url, std::optional<std::string> body, size_t largestReply,
+                         const WebHeaders& headers) {
     if (!IsWebAddress(url)) {
         auto refused = std::make_shared<WebRequest>();
         refused->Finish("Not an http or https address");
         return refused;
     }
     if (!session) session.emplace();
-    auto transfer = std::make_unique<WebTransfer>(session->multi, url, std::move(body), headers);
+    auto transfer = std::make_unique<WebTransfer>(session->multi, url, std::move(body), largestReply, headers);
     WebRequestPtr request = transfer->Request();
     CURL* handle = transfer->Handle();
     session->transfers.emplace(handle, std::move(transfer));
@@ -321,6 +341,11 @@ void Web::WaitWhileBusy(int milliseconds) {
 void Web::Wait(const WebRequest& request) {
     constexpr int kSliceMilliseconds = 100;
     while (!request.IsDone()) WaitForTraffic(kSliceMilliseconds);
+}
+
+void Web::Cancel(const WebRequest& request) {
+    if (!session) return;
+    std::erase_if(session->transfers, [&](const auto& entry) { return entry.second->Request().get() == &request; });
 }
 
 void Web::CancelAll() {

@@ -13,8 +13,8 @@ void HttpManager::Post(const std::string& url, const WebForm& form, OnHttpRespon
 }
 
 void HttpManager::Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float timeOut) {
-    Ins()->requests_.push_back(
-        {Web::Get(url), std::move(onResponse), std::move(onProgress), Clock::UnscaledTime(), timeOut});
+    Ins()->requests_.push_back({Web::Get(url, Web::kLargestPatch), std::move(onResponse), std::move(onProgress),
+                                Clock::UnscaledTime(), timeOut});
 }
 
 void HttpManager::SimplePost(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
@@ -42,8 +42,11 @@ void HttpManager::OnUpdate() {
         const WebRequest& www = *request.www;
         const bool timedOut = request.TimeOut > 0 && Clock::UnscaledTime() - request.AddTime >= request.TimeOut;
         if (www.IsDone() || timedOut) {
+            const std::string error = www.IsDone() ? www.Error() : TIMEOUT_ERROR;
+            // A request given up ends its transfer, which would otherwise go on taking what the server sends.
+            Web::Cancel(www);
             requests_.erase(requests_.begin() + i);
-            if (request.onDone) Guarded([&] { request.onDone(www.IsDone() ? www.Error() : TIMEOUT_ERROR, www); });
+            if (request.onDone) Guarded([&] { request.onDone(error, www); });
         } else {
             ++i;
         }

@@ -20,7 +20,8 @@ public:
     static constexpr const char* TIMEOUT_ERROR = "TimeOut";
     static constexpr float DEFAUT_TIMEOUT = 20;
 
-    // `timeOut` is in unscaled seconds; zero or less waits for ever.
+    // `timeOut` is in unscaled seconds; zero or less waits for ever. A request that times out ends its transfer. A GET
+    // downloads a patch, and its reply may be as large as one.
     static void Post(const std::string& url, const WebForm& form, OnHttpResponse onResponse, OnProgress onProgress = {},
                      float timeOut = 0);
     static void Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress = {}, float timeOut = 0);

@@ -21,7 +21,7 @@ std::string CacheFile(const std::string& dir, const std::string& url) {
 
 WebRequestPtr RequestAsset(const std::string& dir, const std::string& url) {
     const std::string cached = CacheFile(dir, url);
-    return Files::Exists(cached) ? Web::GetLocal("file://" + cached) : Web::Get(url);
+    return Files::Exists(cached) ? Web::GetLocal("file://" + cached) : Web::Get(url, Web::kLargestPicture);
 }
 
 Routine HandOverWhenDone(WebRequestPtr request, UResources::OnRequestDone onDone) {

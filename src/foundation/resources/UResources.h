@@ -43,7 +43,7 @@ public:
     static WebRequestPtr LoadStreamingAsset(std::string_view path);
     static void LoadStreamingAssetAsync(std::string_view path, OnRequestDone onDone);
 
-    // A file from the web, or its copy in the cache folder `dir`, which ends with a slash. LoadAsset blocks.
+    // A picture from the web, or its copy in the cache folder `dir`, which ends with a slash. LoadAsset blocks.
     static WebRequestPtr LoadAsset(const std::string& dir, const std::string& url);
     static void LoadAssetAsync(const std::string& dir, const std::string& url, OnRequestDone onDone);
     // Keeps a successful download in the cache; a copy that is already there stays.

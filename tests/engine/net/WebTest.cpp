@@ -15,6 +15,8 @@ namespace {
 
 class WebTest : public testing::Test {
 protected:
+    static constexpr size_t kLargest = 100000;
+
     void TearDown() override { Web::CancelAll(); }
 
     static WebRequestPtr Finished(WebRequestPtr request) {
@@ -51,7 +53,7 @@ TEST_F(WebTest, FailuresEndWithAnErrorText) {
     Redirect("/loop", "/loop");
     const std::string closedPort = LoopbackServer().Url();
     for (const std::string& url : {server.Url("/missing"), server.Url("/loop"), closedPort, std::string()}) {
-        EXPECT_NE(Finished(Web::Get(url))->Error(), "") << url;
+        EXPECT_NE(Finished(Web::Get(url, kLargest))->Error(), "") << url;
     }
 }
 
@@ -65,9 +67,9 @@ TEST_F(WebTest, OnlyAnExplicitlyLocalRequestReadsAFile) {
 
     EXPECT_EQ(Web::GetLocal(address)->Body(), "local");
     EXPECT_NE(Web::GetLocal(address + "2")->Error(), "");
-    EXPECT_EQ(Finished(Web::Get(server.Url("/to-page")))->Body(), "remote");
-    EXPECT_NE(Finished(Web::Get(server.Url("/to-file")))->Error(), "");
-    EXPECT_NE(Finished(Web::Get(address))->Error(), "");
+    EXPECT_EQ(Finished(Web::Get(server.Url("/to-page"), kLargest))->Body(), "remote");
+    EXPECT_NE(Finished(Web::Get(server.Url("/to-file"), kLargest))->Error(), "");
+    EXPECT_NE(Finished(Web::Get(address, kLargest))->Error(), "");
 }
 
 TEST(RedirectRefusalTest, NeverFromHttpsToHttpAndABodyNeverToAnotherHost) {
@@ -137,7 +139,7 @@ TEST_F(WebTest, ARedirectTakesABodyOnlyToTheSameHost) {
         Redirect(path, target.Url("/in"), status);
         const size_t before = target.Requests("/in").size();
         const std::string address = server.Url(path + "?token=t0ken");
-        const auto request = Finished(isPost ? Web::Post(address, form) : Web::Get(address));
+        const auto request = Finished(isPost ? Web::Post(address, form) : Web::Get(address, kLargest));
 
         const std::string what = fmt::format("{} {} {}", isPost ? "POST" : "GET", path, status);
         EXPECT_EQ(request->Error().empty(), !reply.empty()) << what << ": " << request->Error();
@@ -159,8 +161,8 @@ TEST_F(WebTest, ARedirectTakesABodyOnlyToTheSameHost) {
 TEST_F(WebTest, ASilentServerHoldsUpNothingElse) {
     server.Stall("/slow");
     server.Serve("/fast", "ok");
-    const auto slow = Web::Get(server.Url("/slow"));
-    EXPECT_EQ(Finished(Web::Get(server.Url("/fast")))->Body(), "ok");
+    const auto slow = Web::Get(server.Url("/slow"), kLargest);
+    EXPECT_EQ(Finished(Web::Get(server.Url("/fast"), kLargest))->Body(), "ok");
     Web::WaitWhileBusy(1);
     EXPECT_TRUE(Web::IsBusy());
     EXPECT_FALSE(slow->IsDone());
@@ -168,6 +170,57 @@ TEST_F(WebTest, ASilentServerHoldsUpNothingElse) {
     Web::CancelAll();
     EXPECT_FALSE(Web::IsBusy());
     EXPECT_NE(slow->Error(), "");
+}
+
+TEST_F(WebTest, AReplyLargerThanItsRequestAllowsFailsAndLeavesNoBody) {
+    const std::string chunk(4096, 'x');
+    const auto stream = [&](const std::string& path, size_t bytes) {
+        server.On(path, [=](const auto&) { return LoopbackServer::Reply{chunk, 200, {}, bytes}; });
+    };
+    server.Serve("/told-fits", std::string(kLargest, 'x'));
+    server.Serve("/told-over", std::string(kLargest + 1, 'x'));
+    stream("/fits", kLargest);
+    stream("/over", kLargest + 1);
+    stream("/endless", LoopbackServer::kEndless);
+    const std::string over = fmt::format("The reply is larger than {} bytes", kLargest);
+    const std::string answerOver = fmt::format("The reply is larger than {} bytes", Web::kLargestAnswer);
+
+    struct Case {
+        WebRequestPtr request;
+        size_t body;
+        std::string error;
+    };
+    // One at a time, since the server takes only a few connections at once.
+    const Case cases[] = {
+        {Finished(Web::Get(server.Url("/told-fits"), kLargest)), kLargest, ""},
+        {Finished(Web::Get(server.Url("/fits"), kLargest)), kLargest, ""},
+        {Finished(Web::Get(server.Url("/told-over"), kLargest)), 0, over},
+        {Finished(Web::Get(server.Url("/over"), kLargest)), 0, over},
+        {Finished(Web::Get(server.Url("/endless"), kLargest)), 0, over},
+        {Finished(Web::Post(server.Url("/endless"), WebForm())), 0, answerOver},
+        {Finished(Web::PostRaw(server.Url("/endless"), "{}")), 0, answerOver},
+    };
+    for (const auto& [request, body, error] : cases) {
+        EXPECT_EQ(request->Error(), error) << body;
+        EXPECT_EQ(request->Body().size(), body) << error;
+    }
+    EXPECT_FALSE(Web::IsBusy());
+}
+
+TEST_F(WebTest, ACancelledRequestEndsItsTransferAndNoOther) {
+    server.On("/endless", [](const auto&) {
+        return LoopbackServer::Reply{std::string(4096, 'x'), 200, {}, LoopbackServer::kEndless};
+    });
+    server.Stall("/slow");
+    const auto endless = Web::Get(server.Url("/endless"), Web::kLargestPatch);
+    const auto slow = Web::Get(server.Url("/slow"), kLargest);
+    while (endless->Body().empty()) Web::WaitWhileBusy(1);
+    Web::Cancel(*endless);
+    EXPECT_TRUE(endless->IsDone());
+    EXPECT_NE(endless->Error(), "");
+    EXPECT_FALSE(slow->IsDone());
+    Web::Cancel(*slow);
+    EXPECT_FALSE(Web::IsBusy());
 }
 
 TEST(BrowserTest, OpensOnlyWebAddresses) {

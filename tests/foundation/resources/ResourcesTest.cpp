@@ -107,5 +107,16 @@ TEST_F(ResourcesTest, ARequestTimesOutInUnscaledTimeAndIsAnsweredOnce) {
     EXPECT_EQ(errors, std::vector<std::string>{"TimeOut"});
 }
 
+TEST_F(ResourcesTest, ARequestThatTimesOutEndsItsTransfer) {
+    LoopbackServer server;
+    server.Stall("/slow");
+    bool endedFirst = false;
+    HttpManager::SimplePost(server.Url("/slow"), WebForm(),
+                            [&](const std::string&, const WebRequest& request) { endedFirst = request.IsDone(); });
+    RunFor(HttpManager::DEFAUT_TIMEOUT);
+    EXPECT_TRUE(endedFirst);
+    EXPECT_FALSE(Web::IsBusy());
+}
+
 }  // namespace
 }  // namespace twofold

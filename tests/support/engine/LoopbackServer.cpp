@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -24,8 +26,23 @@ struct LoopbackServer::State {
         }
         const Reply reply = handler ? handler(request) : Reply{"", 404};
         response.status = reply.Status;
-        response.body = reply.Body;
         for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
+        if (reply.Streamed == 0 || reply.Body.empty()) {
+            response.body = reply.Body;
+            return;
+        }
+        response.set_chunked_content_provider(
+            "application/octet-stream",
+            [body = reply.Body, left = reply.Streamed, stopped = stopped](size_t, httplib::DataSink& sink) mutable {
+                using namespace std::chrono_literals;
+                if (left == 0 || stopped.wait_for(0s) == std::future_status::ready) {
+                    sink.done();
+                    return true;
+                }
+                const size_t count = std::min(left, body.size());
+                left -= count;
+                return sink.write(body.data(), count);
+            });
     }
 
     // The library would try to unpack a "deflate" body as a zlib stream, and refuse a raw one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,10 +25,15 @@ public:
         // The decoded fields of the query and of a form.
         std::map<std::string, std::string> Fields;
     };
+    // For `Reply::Streamed`: bytes for as long as the client reads them and the server lives.
+    static constexpr size_t kEndless = SIZE_MAX;
+
     struct Reply {
         std::string Body;
         int Status = 200;
         std::map<std::string, std::string> Headers = {};
+        // When set, the body is sent over and over, in chunks and without a length, until this many bytes have gone.
+        size_t Streamed = 0;
     };
     // Runs on one of the server's threads.
     using Handler = std::function<Reply(const Request&)>;
