@@ -74,7 +74,7 @@ TEST_F(BridgeTest, AWithheldDeviceIdIsReplacedAndKeptForGood) {
     Launch();
     host.results[FakeHost::kGetDeviceID] = "another";
     Launch();
-    EXPECT_EQ(Native().GetDeviceID(), Device::Id());
+    EXPECT_EQ(Native().GetDeviceID(), Device::Id(NativeModule::kDeviceIdSalt));
     EXPECT_EQ(host.calls[FakeHost::kGetDeviceID].size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Includes.h"
+#include "engine/assets/ReadValue.h"
 #include "engine/core/Strings.h"
 
 namespace twofold {
@@ -21,6 +22,12 @@ std::shared_ptr<const StyleSheet> StyleSheet::Parse(const AssetFile& file) {
             sheet->elements_[entry.Required("element")] = entry.Required("component");
         } else if (entry.tag == "shorthand") {
             sheet->attributes_[entry.Required("attribute")] = {entry.Required("component"), entry.Required("field")};
+        } else if (entry.tag == "face") {
+            Face& face = sheet->faces_.emplace_back();
+            face.family = entry.Required("family");
+            face.style = entry.Required("style");
+            face.package = entry.Required("package");
+            if (const Attribute* thickening = entry.Find("thickening")) ReadValue(*thickening, face.thickening);
         } else {
             entry.where.Fail("unknown element <" + entry.tag + ">");
         }

@@ -35,11 +35,11 @@ void Device::SetLanguage(std::string language) {
     chosenLanguage = std::move(language);
 }
 
-std::string Device::Id() {
+std::string Device::Id(std::string_view salt) {
     std::string machine;
     std::ifstream("/etc/machine-id") >> machine;
     if (machine.empty()) machine = std::to_string(gethostid());
-    return Md5Hex("twofold-heroes:" + machine);
+    return Md5Hex(std::string(salt) + machine);
 }
 
 }  // namespace twofold

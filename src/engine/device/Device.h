@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace twofold {
 
@@ -12,8 +13,9 @@ public:
     // Overrides the language of the process's locale; empty withdraws that.
     static void SetLanguage(std::string language);
 
-    // Thirty-two hexadecimal digits that stay the same on this machine and do not give its own id away.
-    static std::string Id();
+    // Thirty-two hexadecimal digits that stay the same on this machine for the same `salt` and do not give its own id
+    // away.
+    static std::string Id(std::string_view salt);
 };
 
 }  // namespace twofold

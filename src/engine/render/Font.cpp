@@ -19,21 +19,15 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/StyleSheet.h"
 
 namespace twofold {
 namespace {
 
-struct FaceChoice {
-    const char* family;
-    const char* style;
-    const char* package;
-    float thickening;  // in ems; gives both faces the same chunky weight
-};
-
-constexpr std::array kFaces{
-    FaceChoice{"Quicksand", "Bold", "fonts-quicksand", 0.014f},
-    FaceChoice{"WenQuanYi Micro Hei", "Regular", "fonts-wqy-microhei", 0.028f},
-};
+using FaceChoice = StyleSheet::Face;
 
 // Every thread's faces and the shaper read one mapping of the file, not one each: the pages that they touch would
 // otherwise count once for every thread that draws glyphs.
@@ -63,8 +57,8 @@ struct FontFile {
 };
 
 FontFile Locate(FcConfig* config, const FaceChoice& choice) {
-    FcPattern* wanted =
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, choice.family, FC_STYLE, FcTypeString, choice.style, nullptr);
+    FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, choice.family.c_str(), FC_STYLE, FcTypeString,
+                                       choice.style.c_str(), nullptr);
     FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     FcFontSet* found = FcFontList(config, wanted, fields);
     FontFile file;
@@ -80,10 +74,10 @@ FontFile Locate(FcConfig* config, const FaceChoice& choice) {
 }
 
 // Reading the system's font configuration takes milliseconds, so it is read once, for all faces.
-std::array<FontFile, kFaces.size()> LocateAll() {
+std::vector<FontFile> LocateAll(const std::vector<FaceChoice>& faces) {
     FcConfig* config = FcInitLoadConfigAndFonts();
-    std::array<FontFile, kFaces.size()> files;
-    for (std::size_t number = 0; number < kFaces.size(); ++number) files[number] = Locate(config, kFaces[number]);
+    std::vector<FontFile> files;
+    for (const FaceChoice& face : faces) files.push_back(Locate(config, face));
     if (config) FcConfigDestroy(config);
     return files;
 }
@@ -107,14 +101,16 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& drawn) {
     return picture;
 }
 
-GlyphPicture DrawWith(FT_Face face, FT_Stroker stroker, Glyph glyph, float size, float outline, float shift) {
+// `thickening` is in ems.
+GlyphPicture DrawWith(FT_Face face, FT_Stroker stroker, float thickening, Glyph glyph, float size, float outline,
+                      float shift) {
     FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_NOMINAL, ToFixed(size), ToFixed(size), 0, 0};
     if (FT_Request_Size(face, &request) != 0) return {};
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 
-    const FT_Pos thickening = ToFixed(kFaces[glyph.face].thickening * size);
-    if (thickening > 0) FT_Outline_Embolden(&face->glyph->outline, thickening);
-    FT_Outline_Translate(&face->glyph->outline, ToFixed(shift) - thickening / 2, -thickening / 2);
+    const FT_Pos bolder = ToFixed(thickening * size);
+    if (bolder > 0) FT_Outline_Embolden(&face->glyph->outline, bolder);
+    FT_Outline_Translate(&face->glyph->outline, ToFixed(shift) - bolder / 2, -bolder / 2);
 
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
@@ -134,7 +130,7 @@ GlyphPicture DrawWith(FT_Face face, FT_Stroker stroker, Glyph glyph, float size,
 struct Drawer {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
-    std::array<FT_Face, kFaces.size()> faces{};
+    std::vector<FT_Face> faces;
 
     Drawer() {
         if (FT_Init_FreeType(&library) != 0 || FT_Stroker_New(library, &stroker) != 0)
@@ -147,10 +143,11 @@ struct Drawer {
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
 
-    FT_Face Face(std::size_t number, const FontFile& file) {
+    FT_Face Open(std::size_t number, const FontFile& file, const FaceChoice& choice) {
+        if (faces.size() <= number) faces.resize(number + 1);
         if (!faces[number] && FT_New_Memory_Face(library, file.bytes, file.size, file.index, &faces[number]) != 0) {
             faces[number] = nullptr;
-            throw std::runtime_error(fmt::format("The font {} cannot be opened.", kFaces[number].family));
+            throw std::runtime_error(fmt::format("The font {} cannot be opened.", choice.family));
         }
         return faces[number];
     }
@@ -161,8 +158,10 @@ struct Drawer {
 struct Font::State {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
-    std::array<FT_Face, kFaces.size()> faces{};
-    std::optional<std::array<FontFile, kFaces.size()>> files;
+    // As the style sheet names them, and what is opened of them.
+    std::vector<FaceChoice> choices;
+    std::vector<FT_Face> faces;
+    std::optional<std::vector<FontFile>> files;
     hb_font_t* shaper = nullptr;  // of the first face; Chinese is not kerned
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, float> kernings;
@@ -175,8 +174,8 @@ struct Font::State {
 
     FT_Face Face(std::size_t number) {
         if (faces[number]) return faces[number];
-        const FaceChoice& choice = kFaces[number];
-        if (!files) files = LocateAll();
+        const FaceChoice& choice = choices[number];
+        if (!files) files = LocateAll(choices);
         FontFile& file = (*files)[number];
         if (!file.Map() || FT_New_Memory_Face(library, file.bytes, file.size, file.index, &faces[number]) != 0) {
             throw std::runtime_error(
@@ -196,7 +195,7 @@ struct Font::State {
     }
 
     Glyph LookUp(char32_t character) {
-        for (std::uint16_t number = 0; number < kFaces.size(); ++number) {
+        for (std::uint16_t number = 0; number < faces.size(); ++number) {
             if (const FT_UInt index = FT_Get_Char_Index(Face(number), character)) return Measure(number, index);
         }
         return Measure(0, 0);
@@ -232,6 +231,11 @@ Font& Font::Shared() {
 }
 
 Font::Font() : state_(std::make_unique<State>()), owner_(std::this_thread::get_id()) {
+    state_->choices = Assets::Require<StyleSheet>(StyleSheet::kPath)->Faces();
+    if (state_->choices.empty()) {
+        throw ContentError(StyleSheet::kKind.FileOf(StyleSheet::kPath), 0, "names no <face> to set text in");
+    }
+    state_->faces.resize(state_->choices.size());
     if (FT_Init_FreeType(&state_->library) != 0 || FT_Stroker_New(state_->library, &state_->stroker) != 0) {
         throw std::runtime_error("The font library cannot be started.");
     }
@@ -254,12 +258,13 @@ float Font::Kerning(char32_t first, char32_t second) {
 }
 
 GlyphPicture Font::Draw(Glyph glyph, float size, float outline, float shift) {
+    const FaceChoice& choice = state_->choices[glyph.face];
     if (std::this_thread::get_id() == owner_) {
-        return DrawWith(state_->Face(glyph.face), state_->stroker, glyph, size, outline, shift);
+        return DrawWith(state_->Face(glyph.face), state_->stroker, choice.thickening, glyph, size, outline, shift);
     }
     thread_local Drawer drawer;
-    return DrawWith(drawer.Face(glyph.face, state_->files.value()[glyph.face]), drawer.stroker, glyph, size, outline,
-                    shift);
+    return DrawWith(drawer.Open(glyph.face, state_->files.value()[glyph.face], choice), drawer.stroker,
+                    choice.thickening, glyph, size, outline, shift);
 }
 
 }  // namespace twofold

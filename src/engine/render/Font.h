@@ -22,11 +22,12 @@ struct GlyphPicture {
     int top = 0;
 };
 
-// The game's one typeface: Quicksand Bold, with WenQuanYi Micro Hei for what that lacks. Its measures are
-// in ems and unhinted, so text is laid out alike at every window size, and without any window.
+// The one typeface that all text is set in: the faces that the style sheet names, each for what those before it lack.
+// Its measures are in ems and unhinted, so text is laid out alike at every window size, and without any window.
 class Font {
 public:
-    // Throws std::runtime_error, naming the package, when a face that is needed is not installed.
+    // Throws std::runtime_error, naming the package, when a face that is needed is not installed, and `ContentError`
+    // when the style sheet names none.
     static Font& Shared();
     ~Font();
 

@@ -107,7 +107,7 @@ std::string NativeModule::GetDeviceID() {
 
     id = TextOf(Call("getDeviceID"));
     std::erase(id, ' ');
-    if (id.empty() || id == kWithheldDeviceID) id = Device::Id();
+    if (id.empty() || id == kWithheldDeviceID) id = Device::Id(kDeviceIdSalt);
     PlayerPrefsAES::SetString(Defines::SettingUDID, id);
     return id;
 }

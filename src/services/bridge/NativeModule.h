@@ -28,6 +28,9 @@ public:
 
     std::string GetChannelName();
     std::string GetPkgType();
+    // What the machine's own id is mixed with when the host withholds one, so that ours stays the same on a machine
+    // and tells other programs nothing.
+    static constexpr std::string_view kDeviceIdSalt = "twofold-heroes:";
     // Asked of the host once, and then kept for good.
     std::string GetDeviceID();
     JObject GetDeviceInfo();

@@ -4,12 +4,17 @@
 
 #include <future>
 
+#include "support/engine/EngineTest.h"
+
 namespace twofold {
 namespace {
 
+// The faces are those that the game's style sheet names.
+using FontTest = EngineTest;
+
 // Glyphs are drawn on other cores too, each with its own FreeType objects: theirs must be this thread's, pixel for
 // pixel, for both faces, outlined or not and shifted between pixels.
-TEST(Font, AnotherThreadDrawsTheSameGlyphs) {
+TEST_F(FontTest, AnotherThreadDrawsTheSameGlyphs) {
     Font& font = Font::Shared();
     struct Case {
         char32_t character;

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "support/engine/EngineTest.h"
+
 namespace twofold {
 namespace {
 
 using ::testing::ElementsAre;
+
+// In the typeface that the game's style sheet names.
+using TextLayoutTest = EngineTest;
 
 constexpr TextFormat kFormat{.fontSize = 40, .minFontSize = 24};
 
@@ -27,12 +32,12 @@ std::vector<std::u32string> Lines(const TextLayout& layout) {
     return lines;
 }
 
-TEST(TextLayout, BreaksAtBlanksAndLineEnds) {
+TEST_F(TextLayoutTest, BreaksAtBlanksAndLineEnds) {
     EXPECT_THAT(Lines(Arranged("Merge two heroes", {230, 0})), ElementsAre(U"Mergetwo", U"heroes"));
     EXPECT_THAT(Lines(Arranged("a\r\nb\n\nc\rd", {0, 0})), ElementsAre(U"a", U"b", U"", U"c", U"d"));
 }
 
-TEST(TextLayout, BreaksChineseAnywhereButKeepsPunctuationAndNumbersWithTheirWords) {
+TEST_F(TextLayoutTest, BreaksChineseAnywhereButKeepsPunctuationAndNumbersWithTheirWords) {
     const Vec2 fourWide(165, 0);
     EXPECT_THAT(Lines(Arranged("合成两个英雄", fourWide)), ElementsAre(U"合成两个", U"英雄"));
     EXPECT_THAT(Lines(Arranged("合成英雄，升级", fourWide)), ElementsAre(U"合成英", U"雄，升级"));
@@ -40,7 +45,7 @@ TEST(TextLayout, BreaksChineseAnywhereButKeepsPunctuationAndNumbersWithTheirWord
     EXPECT_THAT(Lines(Arranged("共获得1500金", fourWide)), ElementsAre(U"共获得", U"1500金"));
 }
 
-TEST(TextLayout, WrapsFirstThenShrinksThenReportsOverflow) {
+TEST_F(TextLayoutTest, WrapsFirstThenShrinksThenReportsOverflow) {
     EXPECT_EQ(Arranged("Merge two heroes", {230, 100}).FontSize(), 40);
 
     const TextLayout shrunk = Arranged("Merge two heroes", {260, 45});
@@ -57,7 +62,7 @@ TEST(TextLayout, WrapsFirstThenShrinksThenReportsOverflow) {
     }
 }
 
-TEST(TextLayout, FitsUnshrunkInTheBoxItMeasured) {
+TEST_F(TextLayoutTest, FitsUnshrunkInTheBoxItMeasured) {
     TextFormat format = kFormat;
     format.outline = 0.12f;
     for (const char* text : {"Tavern", "Hợp nhất hai anh hùng để lên cấp", "獲得 1,500 金幣！\n恭喜"}) {
@@ -71,13 +76,13 @@ TEST(TextLayout, FitsUnshrunkInTheBoxItMeasured) {
     }
 }
 
-TEST(TextLayout, CaretPositionsAndPointsAgree) {
+TEST_F(TextLayoutTest, CaretPositionsAndPointsAgree) {
     const TextLayout layout = Arranged("añ中b", {400, 60});
     for (const std::size_t offset : {0, 1, 3, 6, 7}) EXPECT_EQ(layout.OffsetAt(layout.CaretPosition(offset)), offset);
     EXPECT_EQ(Arranged("", {400, 60}).CaretPosition(0), Vec2(200, 30));
 }
 
-TEST(TextLayout, SurvivesFaultyUtf8) {
+TEST_F(TextLayoutTest, SurvivesFaultyUtf8) {
     EXPECT_THAT(Lines(Arranged("a\xE4\xB8z\xFF\xF0", {0, 0})), ElementsAre(U"a\uFFFDz\uFFFD\uFFFD"));
 }
 
