@@ -19,9 +19,9 @@ struct AssetKind {
 };
 
 struct AssetFile {
-    // As asked for, such as "UI/GameBoard".
+    // As asked for, such as "Menus/Title".
     std::string path;
-    // For messages, such as "templates/UI/GameBoard.xml".
+    // For messages, such as "templates/Menus/Title.xml".
     std::string file;
     std::string bytes;
 };

@@ -13,7 +13,7 @@ public:
     std::string ToBytes() const;
 
     void Add(std::string file, std::string bytes) { entries_.push_back({std::move(file), std::move(bytes)}); }
-    // The first asset of that kind whose path ends in that name, such as "GameBoard".
+    // The first asset of that kind whose path ends in that name, such as "Title".
     std::optional<AssetFile> Find(const AssetKind& kind, std::string_view name) const;
 
 private:
