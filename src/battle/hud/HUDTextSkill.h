@@ -12,6 +12,8 @@ class HUDTextSkill : public FloatingText {
 public:
     void Bind(Binder& bind) override;
     void Init(const Node& target, ProfessionType profession, std::string str);
+    // Its name, which it shows while it is live.
+    const Text& Label() const { return *text; }
 
 private:
     Ref<Image> imgBG;
