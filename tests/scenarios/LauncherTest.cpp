@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 #include "drive/Launch.h"
 #include "engine/assets/Assets.h"
@@ -15,9 +16,11 @@
 #include "screens/launcher/Launcher.h"
 #include "screens/launcher/UpdateDialog.h"
 #include "screens/widgets/CoinDiamond.h"
+#include "services/account/KWPassLogin.h"
+#include "services/account/LoginModule.h"
 #include "services/game/ZGameCenter.h"
 #include "support/foundation/Patches.h"
-#include "support/scenarios/ScenarioTest.h"
+#include "support/scenarios/OnlineScenario.h"
 
 namespace twofold {
 namespace {
@@ -226,6 +229,33 @@ TEST_F(LauncherTest, ADamagedOrIncompleteDownloadGivesWayToTheBuiltInResource) {
         Quit();
         Files::Remove(dataDir.Path() + "/Update/" + test.download);
     }
+}
+
+using LauncherOnlineTest = OnlineScenario;
+
+// The start waits for the account service's answer to the saved login; meanwhile the title screen stays, with its
+// star turning, rather than leave a black screen once its bar is done.
+TEST_F(LauncherOnlineTest, TheTitleScreenStaysWhileTheStartWaitsForTheAccountService) {
+    std::promise<void> answer;
+    server.Http().On(
+        "/ucenter/user/login_with_username", [waiting = answer.get_future().share()](const LoopbackServer::Request&) {
+            waiting.wait();
+            return LoopbackServer::Reply{R"({"code":0,"data":{"open_id":"7","token":"t","id_card":true}})"};
+        });
+    GoOnline({});
+    Open();
+    KWPassLogin::SetUsername("captain");
+    KWPassLogin::SetPassword("secret1");
+    // Longer than the bar takes to reach the end.
+    game->Wait(4);
+    Shot("waiting for the account service");
+    EXPECT_FALSE(Client::IsInited());
+    EXPECT_TRUE(IsShown("LoadingBG/Spinner"));
+
+    answer.set_value();
+    ASSERT_TRUE(game->WaitUntil([this] { return !IsShown("LoadingBG"); }, 10));
+    EXPECT_TRUE(IsShown("GameBoard(Clone)"));
+    EXPECT_TRUE(Client::Ins()->Login->LoginData);
 }
 
 TEST_F(LauncherTest, AnInstalledPatchRestartsOntoANewBoardAndWallet) {

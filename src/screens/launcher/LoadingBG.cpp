@@ -1,5 +1,6 @@
 #include "screens/launcher/LoadingBG.h"
 
+#include "client/core/Client.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
@@ -32,10 +33,15 @@ void LoadingBG::OnStart() {
     Tween::Sequence(this)
         .Append(MoveBar(first, quick))
         .Append(MoveBar(second, slow))
-        .Call([] { Log::Info("加载完成"); })
-        .Append(MoveBar(kFull, quick))
-        .Call([this] { GetNode()->SetActive(false); })
+        .Call([this, quick] { StartRoutine(Finish(quick)); })
         .SetUnscaled();
+}
+
+// However long the start waits, for the account service say, the title screen stays until the game can be shown.
+Routine LoadingBG::Finish(float seconds) {
+    co_await Until(Client::IsInited);
+    Log::Info("加载完成");
+    Tween::Sequence(this).Append(MoveBar(kFull, seconds)).Call([this] { GetNode()->SetActive(false); }).SetUnscaled();
 }
 
 Tween LoadingBG::MoveBar(float value, float seconds) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Routine.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ui/UIBehaviour.h"
 
@@ -7,7 +8,7 @@ namespace twofold {
 
 class Tween;
 
-// The title screen, which hides the start of the game. Its bar follows no real progress.
+// The title screen, which hides the start of the game until the client is up. Its bar follows no real progress.
 class LoadingBG : public UIBehaviour {
 public:
     // Whether the title screen still hides the board.
@@ -22,6 +23,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    Routine Finish(float seconds);
     Tween MoveBar(float value, float seconds) const;
 
     static inline Ref<LoadingBG> shown_;
