@@ -1,10 +1,14 @@
 #include "battle/GameManager.h"
 #include "battle/fighters/Fighter.h"
+#include "battle/hud/HUDAttr.h"
 #include "battle/hud/HUDBar.h"
 #include "battle/modes/GameInfoBase.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/ModTip.h"
 #include "support/scenarios/EquipmentScenario.h"
+#include "support/scenarios/Ink.h"
 
 namespace twofold {
 namespace {
@@ -161,6 +165,52 @@ TEST_F(EquipPageTest, EveryEquipmentScreenFitsInEveryLanguage) {
         look("RewardBoxByPot/Once", "one-prize");
         Quit();
     }
+}
+
+class EquipPageEachLanguage : public EquipPageTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    EquipPageEachLanguage() { language = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(EquipPage, EquipPageEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+
+// Items of the best grade change six attributes at once, some by large numbers.
+TEST_P(EquipPageEachLanguage, AttributeChangesRiseOnTheHeroCardOneAboveTheOther) {
+    constexpr float kSmallestReadable = 26;
+    constexpr double kShotAfter = 1.2;
+    LaunchPastTutorials();
+    EquipModule& equip = *Client::Ins()->Equip;
+    equip.SaveEquips(equip.DropEquips(HeroData::kMaxLevel, 15, 15, EquipModule::kMaxGrade));
+    Tap(kEquipButton);
+    const Rect card = game->Require("EquipPage/Content/Stage").WorldRect();
+    const Rect badge = game->Require("Stage/LevelDisc").WorldRect();
+    const Rect plate = game->Require("Stage/NamePlate").WorldRect();
+    game->Tap(kEquipBest);
+    std::set<std::string> seen;
+    std::vector<std::string> faults;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game->Frames(1);
+        if (frame == static_cast<int>(kShotAfter * 60)) Shot("equip-attributes-" + language);
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const HUDAttr* change : ModTip::Ins()->GetNode()->GetComponentsInChildren<HUDAttr>()) {
+            const Text& label = *change->GetNode()->GetComponent<Text>();
+            const auto ink = InkOf(label);
+            if (!change->IsLive() || !ink) continue;
+            const std::string& words = label.GetText();
+            seen.insert(words);
+            const auto fault = [&](std::string_view what) { faults.push_back(fmt::format("{} {}", words, what)); };
+            if (ink->Intersection(card) != *ink) fault("leaves the card");
+            if (ink->Overlaps(badge)) fault("lies on the level badge");
+            if (ink->Overlaps(plate)) fault("lies on the name plate");
+            if (label.Layout().FontSize() < kSmallestReadable) fault("is too small");
+            for (const auto& [other, otherInk] : shown) {
+                if (ink->Overlaps(otherInk)) fault("lies on " + other);
+            }
+            shown.emplace_back(words, *ink);
+        }
+    }
+    EXPECT_GE(seen.size(), 6u) << fmt::format("{}", fmt::join(seen, ", "));
+    EXPECT_THAT(std::set(faults.begin(), faults.end()), ::testing::IsEmpty());
 }
 
 }  // namespace

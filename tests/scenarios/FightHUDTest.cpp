@@ -1,33 +1,21 @@
-#include <glm/common.hpp>
-
 #include "battle/hud/HUDTextSkill.h"
 #include "client/game/HeroInfo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicOrder.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/ModMenu.h"
+#include "support/scenarios/Ink.h"
 #include "support/scenarios/ScenarioTest.h"
 
 namespace twofold {
 namespace {
 
-// Where the letters of a label stand, from below their feet to the top of their capitals, in screen pixels.
-std::optional<Rect> LettersOnScreen(const PlacedGraphic& placed) {
+// In canvas units.
+Rect Placed(const PlacedGraphic& placed) {
     const auto* label = dynamic_cast<const Text*>(placed.graphic);
-    if (!label || label->GetText().empty()) return std::nullopt;
-    const TextLayout& layout = label->Layout();
-    const float size = layout.FontSize();
-    std::optional<Rect> box;
-    for (const Letter& letter : layout.Letters()) {
-        if (!letter.visible) continue;
-        const Rect own{letter.pen - Vec2(0, 0.2f * size), letter.pen + Vec2(letter.advance * size, 0.75f * size)};
-        box = box ? Rect{glm::min(box->min, own.min), glm::max(box->max, own.max)} : own;
-    }
-    if (!box) return std::nullopt;
-    const Node& node = *label->GetNode();
-    const Vec2 corner = node.LocalRect().min;
-    return placed.canvas->ViewTransform().Apply(
-        node.WorldTransform().Apply(Rect{box->min + corner, box->max + corner}));
+    const auto letters = label ? LettersOf(*label) : std::nullopt;
+    const Rect clip{placed.canvas->ScreenToWorld(placed.clip.min), placed.canvas->ScreenToWorld(placed.clip.max)};
+    return letters.value_or(placed.graphic->GetNode()->WorldRect()).Intersection(clip);
 }
 
 // The share of a rectangle that the others lie on.
@@ -66,12 +54,12 @@ protected:
             const auto background = order.find(node.GetComponent<Graphic>());
             if (!ribbon->IsLive() || node.Scale().x < 0.95f || name == order.end() || background == order.end())
                 continue;
-            const auto letters = LettersOnScreen(drawn[name->second]);
+            const auto letters = LettersOf(ribbon->Label());
             if (!letters) continue;
             std::vector<Rect> others;
             for (std::size_t i = background->second + 1; i < drawn.size(); ++i) {
                 if (i == name->second || drawn[i].alpha <= 0) continue;
-                others.push_back(LettersOnScreen(drawn[i]).value_or(drawn[i].ScreenRect()).Intersection(drawn[i].clip));
+                others.push_back(Placed(drawn[i]));
             }
             ++count.shown;
             count.halfCovered += CoveredShare(*letters, others) > 0.5f;

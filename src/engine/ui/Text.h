@@ -20,6 +20,8 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     void SetOutline(float thickness);
+    // The outline's thickness as a share of the font size, whatever size the text shrank to.
+    float OutlineInEms() const { return outline_ / fontSize_; }
     void SetWraps(bool wrap) { wrap_ = wrap; }
     void SetShrinks(bool shrink) { shrink_ = shrink; }
 
