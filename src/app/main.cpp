@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         Play(options);
     } catch (const std::exception& error) {
         std::cerr << "twofold: " << error.what() << '\n';
+        // For a player who started the game from the desktop's menu, where nobody reads standard error.
+        Window::ShowError(kTitle, error.what());
         return 1;
     }
 }

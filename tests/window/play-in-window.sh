@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window with a real mouse: recruits a hero, merges it by dragging, moves the focus away
 # and back (which changes nothing), hides the window (which pauses the game) and shows it again (which resumes it),
-# stops the game with SIGTERM, and checks the exit code and the save. It needs an X display, with or without a window
-# manager:
+# stops the game with SIGTERM, and checks the exit code and the save. Before that, it starts the game on a damaged save,
+# which must say why it cannot start in a box on the desktop as well as on standard error, and end once the box is
+# closed. It needs an X display, with or without a window manager:
 #
 #     xvfb-run -a -s '-screen 0 1280x1024x24' tests/window/play-in-window.sh build/release
 #
@@ -93,6 +94,15 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Twofold Heroes$' | head -n 1) && [[ -n $window ]]
 }
 
+# xdotool's search by name passes over SDL's message box, so this asks each shown window for its name.
+find_box() {
+    local shown
+    for shown in $(xdotool search --onlyvisible --classname '.*' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$shown" 2>/dev/null) == 'Twofold Heroes' ]] && box=$shown && return 0
+    done
+    return 1
+}
+
 # The grid has room for one card, so a click too many buys nothing.
 recruit() {
     click "$merge_button"
@@ -130,6 +140,18 @@ has_ended() {
     ! kill -0 "$game" 2>/dev/null
 }
 
+# await_end WHY_IT_SHOULD: waits for the game to end, and leaves its exit code in `status`.
+await_end() {
+    local deadline=$((SECONDS + patience))
+    until has_ended; do
+        ((SECONDS < deadline)) || fail "the game went on $1"
+        sleep 0.2
+    done
+    status=0
+    wait "$game" || status=$?
+    game=
+}
+
 # A save past its tutorials, with nine cards and money for a tenth.
 recruited='1 1 2 2 3 3 3 4 4 4'
 merged='2 2 2 3 3 3 4 4 4'
@@ -147,6 +169,18 @@ partner_cell=$(center_of 'ComposePage/Content/Image (8)')
 last_cell=$(center_of 'ComposePage/Content/Image (9)')
 prepared_stamp=$(offline_stamp)
 ((prepared_stamp > 0)) || fail 'the prepared save holds no stamp of its quit'
+
+# A start that cannot be made says why in a box, which must be closed before the game ends.
+cp -r "$work/save" "$work/damaged"
+printf 'Broken' | dd of="$work/damaged/prefs.db" bs=1 conv=notrunc status=none
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/twofold" --data-dir "$work/damaged" >>"$work/game.log" 2>&1 &
+game=$!
+until_done 'the box that tells why the game cannot start' find_box
+xdotool windowfocus "$box"
+xdotool key Return
+await_end 'after its box was closed'
+((status == 1)) || fail "the game that could not start ended with exit code $status"
+grep -q "$work/damaged/prefs.db is damaged" "$work/game.log" || fail 'standard error does not say what is damaged'
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/twofold" --data-dir "$work/save" --size "$size" >>"$work/game.log" 2>&1 &
 game=$!
@@ -174,14 +208,7 @@ xdotool windowmap "$window"
 until_done 'the window on show' find_window
 
 kill -TERM "$game"
-deadline=$((SECONDS + patience))
-until has_ended; do
-    ((SECONDS < deadline)) || fail 'the game ignored SIGTERM'
-    sleep 0.2
-done
-status=0
-wait "$game" || status=$?
-game=
+await_end 'after SIGTERM'
 ((status == 0)) || fail "the game ended with exit code $status"
 [[ $(saved_levels) == "$merged" ]] || fail "the save holds the levels '$(saved_levels)', not '$merged'"
 echo 'play-in-window: recruited, merged, paused, resumed and saved'

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/Strings.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Surface.h"
 #include "engine/device/WindowInput.h"
@@ -44,6 +45,23 @@ bool ChangesVisibility(Uint8 windowEvent) {
     }
 }
 
+// SDL's boxes do not wrap their text, which would run off a narrow screen.
+std::string InLines(const std::string& text) {
+    constexpr std::size_t kWidth = 72;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (const std::string_view word : Split(text, ' ')) {
+        if (word.empty()) continue;
+        if (lines.size() > lineStart) {
+            const bool fits = lines.size() - lineStart + 1 + word.size() <= kWidth;
+            lines += fits ? ' ' : '\n';
+            if (!fits) lineStart = lines.size();
+        }
+        lines += word;
+    }
+    return lines;
+}
+
 void SetQuitSignalHandler(void (*handler)(int)) {
     std::signal(SIGINT, handler);
     std::signal(SIGTERM, handler);
@@ -71,6 +89,10 @@ void Window::SetIcon(const Sprite& icon) {
                                                               picture.Pitch(), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(message).c_str(), nullptr);
 }
 
 void Window::Run(Engine& engine) {

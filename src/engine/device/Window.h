@@ -33,6 +33,10 @@ public:
     // Returns once the engine is asked to quit: by the game, the close button, SIGINT or SIGTERM.
     void Run(Engine& engine);
 
+    // Shows `message` in a box on the desktop, and returns once the player has closed it. Needs no window, and does
+    // nothing where there is no desktop.
+    static void ShowError(const std::string& title, const std::string& message);
+
 private:
     void TakeEvents(Engine& engine);
     void MeasureScreen();
