@@ -26,8 +26,13 @@ class LotteryEachLanguage : public LotteryTest, public ::testing::WithParamInter
 protected:
     LotteryEachLanguage() { language = GetParam(); }
 
-    bool IsDrawn(const std::string& close) const {
-        return game->Require(close).GetComponent<CanvasGroup>()->Alpha() > 0;
+    // Unless a group at or above it fades it out.
+    bool IsDrawn(const std::string& path) const {
+        for (const Node* node = &game->Require(path); node; node = node->Parent()) {
+            if (const CanvasGroup* group = node->GetComponent<CanvasGroup>(); group && group->Alpha() == 0)
+                return false;
+        }
+        return true;
     }
 };
 
@@ -44,15 +49,18 @@ TEST_P(LotteryEachLanguage, ToastsAndPrizesLeaveTheLotteryReadable) {
     }
     Inspect("lottery-toast");
 
-    const std::string lotteryClose = "LotteryDialog(Clone)/Panel/Close";
-    EXPECT_TRUE(IsDrawn(lotteryClose));
+    // The prizes' dialog is the smaller one: nothing of the lottery's frame may stand beside or above its own.
+    const std::vector<std::string> lotteryFrame = {"LotteryDialog(Clone)/Panel/Close",
+                                                   "LotteryDialog(Clone)/Panel/DialogTitle"};
+    for (const std::string& part : lotteryFrame) EXPECT_TRUE(IsDrawn(part)) << part;
     Player().SetPot(200);
     Tap("RewardBoxByPot/Once");
-    EXPECT_FALSE(IsDrawn(lotteryClose));
+    for (const std::string& part : lotteryFrame) EXPECT_FALSE(IsDrawn(part)) << part;
     EXPECT_TRUE(IsDrawn("GetItemRewardDialog(Clone)/Content/Close"));
+    EXPECT_TRUE(IsDrawn("GetItemRewardDialog(Clone)/Content/DialogTitle"));
     Inspect("lottery-prize");
     Tap(kTakePrizes);
-    EXPECT_TRUE(IsDrawn(lotteryClose));
+    for (const std::string& part : lotteryFrame) EXPECT_TRUE(IsDrawn(part)) << part;
 }
 
 TEST_F(LotteryTest, PaidDrawsChargeFirstAndSaveTheirPrizes) {

@@ -5,9 +5,10 @@
 
 namespace twofold {
 
-// On a dialog's close button: shows it only while nothing is opened over its dialog. Under the dim layer of a dialog
-// opened over it, it would stand beside that dialog's own, as if either closed the dialog in front.
-class CloseWhileOnTop : public Component {
+// On a dialog's close button and title ribbon: shows them only while nothing is opened over their dialog. Under the dim
+// layer of a smaller dialog opened over it, the button would stand beside that dialog's own, as if either closed the
+// dialog in front, and the ribbon would peek out above the other's.
+class ShowWhileOnTop : public Component {
 public:
     void Bind(Binder& bind) override { bind.Field("group", group_); }
 
@@ -25,6 +26,6 @@ private:
     Ref<UIBehaviour> dialog_;
 };
 
-TWOFOLD_COMPONENT(CloseWhileOnTop);
+TWOFOLD_COMPONENT(ShowWhileOnTop);
 
 }  // namespace twofold
