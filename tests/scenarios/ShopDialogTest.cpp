@@ -1,4 +1,7 @@
 #include "client/player/PlayerModule.h"
+#include "drive/ScreenSurvey.h"
+#include "engine/ui/Button.h"
+#include "foundation/ui/ModTip.h"
 #include "foundation/ui/SimpleScroller.h"
 #include "screens/board/GameBoard.h"
 #include "screens/dialogs/shop/ShopDialog.h"
@@ -40,6 +43,35 @@ TEST_F(ShopDialogTest, APackIsCreditedOnlyWhenPaidAndTheWaitEndsEitherWay) {
     EXPECT_EQ(Player().Diamond(), diamonds + packSize);
     Tap("Top/Shop");
     EXPECT_EQ(TextOf("ShopItem(Clone)/Buy"), "￥ 6");
+}
+
+class ShopEachLanguage : public ShopDialogTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ShopEachLanguage() { language = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shop, ShopEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+
+TEST_P(ShopEachLanguage, ABoughtPacksDiamondsLeaveFromThePack) {
+    LaunchPastTutorials();
+    Tap("Top/Shop");
+    // The last, whose picture lies well away from the middle of the screen.
+    const std::vector<Node*> packs = game->Require("Packs").GetComponent<SimpleScroller>()->VisibleCells();
+    ASSERT_EQ(packs.size(), 6u);
+    const Rect pack = packs.back()->WorldRect();
+    game->TapAt(ScreenCenterOf(*packs.back()->GetComponentInChildren<Button>()->GetNode()));
+    game->Tap("Host/Pay/Confirm");
+    std::vector<const Node*> icons;
+    ASSERT_TRUE(game->WaitUntil([&] {
+        std::ranges::copy_if(ModTip::Ins()->GetNode()->Children(), std::back_inserter(icons),
+                             [](const Node* child) { return child->Name() == "Eff_Diamond(Clone)"; });
+        return !icons.empty();
+    }));
+    for (const Node* icon : icons) {
+        EXPECT_TRUE(pack.Contains(icon->Position())) << icon->Position().x << ", " << icon->Position().y;
+    }
+    game->Wait(0.6);
+    Shot("shop-diamonds-" + language);
 }
 
 TEST_F(ShopDialogTest, WithoutAShippedCatalogueItWaitsForTheServiceAndSaysWhenThatHasNothing) {

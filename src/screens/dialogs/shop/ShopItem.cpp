@@ -33,15 +33,16 @@ std::string PriceOf(const IAPProduct& product) {
     return inYuan ? "￥ " + ToText(product.CNPrice) : "$ " + ToText(product.USPrice);
 }
 
-// Needs nothing of the shop, which may be gone by the time a payment answers.
-void Deliver(const std::optional<JArray>& goods) {
+// Needs nothing of the shop, which may be gone by the time a payment answers. The diamonds fly from where the pack
+// was bought.
+void Deliver(Vec2 pack, const std::optional<JArray>& goods) {
     if (WaitingDialog* waiting = WaitingDialog::Ins()) waiting->Close();
     if (!goods || goods->Count() == 0) return CommonTip::Show(LocalizedUtil::T(LString::UI_SHOPITEM_BTNCONSUMABLE));
     int diamonds = 0;
     for (const int count : DiamondCounts(*goods)) diamonds = SaturatingAdd(diamonds, count);
     Client::Ins()->Player->AddDiamond(diamonds, true);
     CommonTip::Show(LocalizedUtil::T(LString::UI_COMPOSEPAGE_GETEMPTYGRID));
-    FlyReward(CurrencyType::Diamond);
+    FlyReward(CurrencyType::Diamond, pack);
 }
 
 // One pack in the shop's list, with the button that buys it.
@@ -71,7 +72,9 @@ public:
 private:
     void BtnConsumable() {
         WaitingDialog::Show();
-        data->Consumable(Deliver, false);
+        data->Consumable(
+            [pack = imgIcon->GetNode()->Position()](const std::optional<JArray>& goods) { Deliver(pack, goods); },
+            false);
     }
 
     Ref<Text> txtName;
