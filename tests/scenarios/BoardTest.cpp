@@ -93,6 +93,18 @@ TEST_P(BoardEachLanguage, TheFightStaysInTheOpenPartOfTheMap) {
     EXPECT_TRUE(outside.empty()) << fmt::format("{} of {}: {}", outside.size(), seen, fmt::join(outside, ", "));
 }
 
+// With nothing shown but the board, and with each page; the side buttons' names are long in Vietnamese and Spanish.
+TEST_P(BoardEachLanguage, EveryButtonsNameClearsTheButtonsEdges) {
+    LaunchPastTutorials();
+    ExpectLabelsClearTheirButtons();
+    Shot("side-buttons-" + language);
+    for (const char* page : {kMergeButton, kEquipButton, kSkillButton, kBagButton, kTaskButton}) {
+        Tap(page);
+        ExpectLabelsClearTheirButtons();
+    }
+    Shot("page-buttons-" + language);
+}
+
 TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {
     LaunchPastTutorials();
     Shot("board-closed");

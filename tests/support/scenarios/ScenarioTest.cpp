@@ -11,6 +11,7 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
 #include "screens/widgets/CoinDiamond.h"
+#include "support/scenarios/ButtonLabels.h"
 
 namespace twofold {
 namespace {
@@ -122,8 +123,13 @@ void ScenarioTest::ExpectFlightsPassUnder(const std::string& path) {
     EXPECT_LT(*lastCoin, *firstRead) << "a coin flies over " << path;
 }
 
+void ScenarioTest::ExpectLabelsClearTheirButtons() const {
+    EXPECT_THAT(LabelsOnButtonEdges(), ::testing::IsEmpty()) << language;
+}
+
 void ScenarioTest::Inspect(const std::string& name) {
     ExpectNoTextSpills();
+    ExpectLabelsClearTheirButtons();
     Shot(name + "-" + language);
 }
 

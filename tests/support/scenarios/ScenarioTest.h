@@ -46,11 +46,13 @@ protected:
     std::string TextOf(const std::string& path) const;
     std::string Toast() const { return TextOf("CommonTip(Clone)"); }
     void ExpectNoTextSpills() const;
+    // Every button's label, marks included, lies either wholly on a button or wholly beside it.
+    void ExpectLabelsClearTheirButtons() const;
     // Sends coins from the middle of what the player reads there to the wallet, and expects them to pass under it.
     void ExpectFlightsPassUnder(const std::string& path);
     // Writes <name>.png into the folder that TWOFOLD_SHOTS names, if it is set.
     void Shot(const std::string& name);
-    // Checks the texts on screen and takes its picture, named after the language too.
+    // Checks the texts and labels on screen and takes its picture, named after the language too.
     void Inspect(const std::string& name);
 
     TempDir dataDir;
