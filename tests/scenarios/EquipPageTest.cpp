@@ -1,12 +1,17 @@
+#include <glm/common.hpp>
 #include "battle/GameManager.h"
 #include "battle/fighters/Fighter.h"
+
 #include "battle/hud/HUDAttr.h"
 #include "battle/hud/HUDBar.h"
 #include "battle/modes/GameInfoBase.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
+#include "screens/dialogs/lottery/GetItemRewardDialog.h"
 #include "support/scenarios/EquipmentScenario.h"
 #include "support/scenarios/Ink.h"
 
@@ -170,6 +175,48 @@ TEST_F(EquipPageTest, EveryEquipmentScreenFitsInEveryLanguage) {
 class EquipPageEachLanguage : public EquipPageTest, public ::testing::WithParamInterface<const char*> {
 protected:
     EquipPageEachLanguage() { language = GetParam(); }
+
+    // Where the ornament in the bottom right corner of a nine-slice tile stands, in canvas units; none without one.
+    static std::optional<Rect> CornerOrnament(const Image& tile) {
+        const Sprite& sprite = *tile.GetSprite();
+        const Insets& borders = sprite.Borders();
+        const int width = static_cast<int>(sprite.Size().x), height = static_cast<int>(sprite.Size().y);
+        const Bitmap pixels = sprite.Rasterize(width, height);
+        // In the sprite's pixels from its bottom right corner, y up.
+        std::optional<Rect> ornament;
+        for (int y = height - static_cast<int>(borders.bottom); y < height; ++y) {
+            for (int x = width - static_cast<int>(borders.right); x < width; ++x) {
+                const Pixel& pixel = pixels.At(x, y);
+                if (pixel.a < 200 || std::min({pixel.r, pixel.g, pixel.b}) < 250) continue;
+                const Rect dot{{static_cast<float>(x - width), static_cast<float>(height - 1 - y)},
+                               {static_cast<float>(x + 1 - width), static_cast<float>(height - y)}};
+                ornament = ornament ? Rect{glm::min(ornament->min, dot.min), glm::max(ornament->max, dot.max)} : dot;
+            }
+        }
+        if (!ornament) return std::nullopt;
+        // As the image draws its borders: a pixel to a unit, less on a tile too small for them.
+        const Node& node = *tile.GetNode();
+        const float scale = std::min(
+            {1.0f, node.Size().x / (borders.left + borders.right), node.Size().y / (borders.top + borders.bottom)});
+        const Vec2 corner(node.LocalRect().max.x, node.LocalRect().min.y);
+        return node.WorldTransform().Apply(Rect{corner + ornament->min * scale, corner + ornament->max * scale});
+    }
+
+    // The item cards on screen whose level touches the ornament of their corner.
+    static std::vector<std::string> LevelsOnOrnaments() {
+        constexpr float kClearance = 3;
+        std::vector<std::string> faults;
+        for (const EquipItem* card : ModMenu::Ins()->GetNode()->GetComponentsInChildren<EquipItem>()) {
+            Node& node = *card->GetNode();
+            const auto* tile = node.Find("Grade")->GetComponent<Image>();
+            const auto level = InkOf(*node.Find("Grade/Level")->GetComponent<Text>());
+            const auto ornament = CornerOrnament(*tile);
+            if (!card->IsLive() || !node.IsActiveInHierarchy() || !level || !ornament) continue;
+            if (level->Overlaps({ornament->min - kClearance, ornament->max + kClearance}))
+                faults.push_back(tile->GetSprite()->Name() + " " + node.Path());
+        }
+        return faults;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(EquipPage, EquipPageEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
@@ -211,6 +258,26 @@ TEST_P(EquipPageEachLanguage, AttributeChangesRiseOnTheHeroCardOneAboveTheOther)
     }
     EXPECT_GE(seen.size(), 6u) << fmt::format("{}", fmt::join(seen, ", "));
     EXPECT_THAT(std::set(faults.begin(), faults.end()), ::testing::IsEmpty());
+}
+
+// Levels of one and two digits on cards of every grade, in a list and in the hero's slots.
+TEST_P(EquipPageEachLanguage, ACardsLevelStandsClearOfItsCornerOrnament) {
+    LaunchPastTutorials();
+    EquipList prizes;
+    EquipModule& equip = *Client::Ins()->Equip;
+    for (int grade = 0; grade <= EquipModule::kMaxGrade; ++grade) {
+        for (const int level : {4, 9}) prizes.push_back(equip.DropEquip(level, grade));
+    }
+    prizes.push_back(equip.DropEquip(HeroData::kMaxLevel, EquipModule::kMaxGrade));
+    equip.SaveEquips(prizes);
+    GetItemRewardDialog::Show(prizes);
+    game->Wait(0.5);
+    EXPECT_THAT(LevelsOnOrnaments(), ::testing::IsEmpty());
+    Shot("item-cards-" + language);
+    Tap("GetItemRewardDialog(Clone)/Content/OK");
+    Tap(kEquipButton);
+    Tap(kEquipBest);
+    EXPECT_THAT(LevelsOnOrnaments(), ::testing::IsEmpty());
 }
 
 }  // namespace
