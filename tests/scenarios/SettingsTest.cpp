@@ -3,6 +3,7 @@
 #include "client/game/GameModule.h"
 #include "client/player/PlayerModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/data/PlayerPrefsAES.h"
 #include "foundation/ui/AudioManager.h"
@@ -77,6 +78,29 @@ TEST_F(SettingsTest, ChangingTheLanguageTwiceInARowLosesNothing) {
     EXPECT_EQ(progress(), before);
     Tap("Top/Settings");
     EXPECT_EQ(TextOf("Languages"), "简体中文");
+}
+
+class SettingsEachLanguage : public SettingsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    SettingsEachLanguage() { language = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+
+TEST_P(SettingsEachLanguage, TheBackKeyFoldsAnOpenListOfLanguagesBeforeItClosesTheDialog) {
+    LaunchPastTutorials();
+    const std::string saved = PlayerPrefsAES::GetString("lang");
+    Tap("Top/Settings");
+    Tap("Languages");
+    Inspect("languages-open");
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_FALSE(game->Require("Languages").GetComponent<Dropdown>()->IsUnfolded());
+    EXPECT_TRUE(IsShown("SettingDialog(Clone)"));
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_FALSE(IsShown("SettingDialog(Clone)"));
+    EXPECT_EQ(PlayerPrefsAES::GetString("lang"), saved);
 }
 
 TEST_F(SettingsTest, AFadeOfTheBattleDoesNotCancelTheChangeOfLanguage) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 
 namespace twofold {
@@ -44,6 +45,10 @@ void Dropdown::OnDisable() {
     Fold();
 }
 
+void Dropdown::OnUpdate() {
+    if (IsUnfolded() && Input::TakeBackKey(this)) Fold();
+}
+
 void Dropdown::OnTapped() {
     if (IsUnfolded()) return Fold();
     backdrop_ = Node::Create("Backdrop", GetNode());
@@ -52,6 +57,8 @@ void Dropdown::OnTapped() {
     backdrop_->AddComponent<Button>()->click.Connect(this, &Dropdown::Fold);
     for (int index = 0; index < static_cast<int>(options_.size()); ++index) AddItem(index);
     list_->SetActive(true);
+    // As a phone's back key folds an open list first, before it closes what the list stands on.
+    Input::ReserveBackKey(this);
 }
 
 void Dropdown::AddItem(int index) {
@@ -66,6 +73,7 @@ void Dropdown::AddItem(int index) {
 }
 
 void Dropdown::Fold() {
+    Input::ReleaseBackKey(this);
     items_.push_back(std::exchange(backdrop_, nullptr));
     for (Node* node : std::exchange(items_, {})) {
         if (node) node->Destroy();

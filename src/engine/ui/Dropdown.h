@@ -11,7 +11,8 @@ namespace twofold {
 
 class Text;
 
-// A control that shows one of several options and unfolds a list of them when it is tapped.
+// A control that shows one of several options and unfolds a list of them when it is tapped. While the list is open,
+// the back key folds it.
 class Dropdown : public Control {
 public:
     void Bind(Binder& bind) override;
@@ -28,6 +29,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void OnTapped() override;
     void AddItem(int index);
     void Fold();

@@ -115,6 +115,10 @@ void Input::ReserveBackKey(Object* holder) {
     state.backKeyHolder = holder;
 }
 
+void Input::ReleaseBackKey(const Object* holder) {
+    if (state.backKeyHolder.Get() == holder) state.backKeyHolder = nullptr;
+}
+
 bool Input::IsBackKeyPending() {
     return state.backPending;
 }

@@ -40,6 +40,8 @@ public:
     static bool TakeBackKey(const Object* asker = nullptr);
     // For what covers the whole game: while it lives, no other asker gets the back key.
     static void ReserveBackKey(Object* holder);
+    // Ends that holder's reservation; another's stays.
+    static void ReleaseBackKey(const Object* holder);
     // Whether the back key went down in this frame and nobody has taken it yet.
     static bool IsBackKeyPending();
 
