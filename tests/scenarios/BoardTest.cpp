@@ -9,6 +9,7 @@
 #include "client/player/PlayerModule.h"
 #include "drive/ScreenSurvey.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
@@ -103,6 +104,41 @@ TEST_P(BoardEachLanguage, EveryButtonsNameClearsTheButtonsEdges) {
         ExpectLabelsClearTheirButtons();
     }
     Shot("page-buttons-" + language);
+}
+
+// The sizes that the labels of that name below that node are set in, and which labels have each: "30: A, B; 27: C".
+std::vector<std::string> SizesOf(const Node& group, const std::string& name) {
+    std::map<float, std::vector<std::string>> sizes;
+    for (const Text* label : group.GetComponentsInChildren<Text>()) {
+        if (label->GetNode()->Name() == name && label->IsLive() && !label->GetText().empty())
+            sizes[label->Layout().FontSize()].push_back(label->GetText());
+    }
+    std::vector<std::string> described;
+    for (const auto& [size, texts] : sizes) described.push_back(fmt::format("{}: {}", size, fmt::join(texts, ", ")));
+    return described;
+}
+
+TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
+    const auto expectOneSize = [this](const std::string& path, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            EXPECT_THAT(SizesOf(game->Require(path), name), ::testing::SizeIs(1)) << path << " " << name;
+        }
+    };
+    LaunchPastTutorials();
+    Tap(kBagButton);
+    expectOneSize("BottomButtons", {"Label"});
+    expectOneSize("BagPage/Tabs", {"Text"});
+    Tap(kTaskButton);
+    expectOneSize("Task/TopToggle", {"Text"});
+    expectOneSize("Task/Content/Content", {"Title", "Desc"});
+    Tap(kSkillButton);
+    expectOneSize("SkillPage/Content/BG", {"Name", "Hint"});
+    Tap("RightPage/Daily");
+    expectOneSize("DailyActivityDialog(Clone)/Content/Tasks/List", {"Desc", "Goal", "Text"});
+    Shot("daily-" + language);
+    Tap("DailyActivityDialog(Clone)/Content/Close");
+    Tap("Top/Settings");
+    expectOneSize("SettingDialog(Clone)", {"Name"});
 }
 
 TEST_F(BoardTest, FromAFreshSavePastTheFirstBossAndThroughARestart) {

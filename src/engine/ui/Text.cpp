@@ -38,7 +38,35 @@ void Text::SetOutline(float thickness) {
     contentChanged.Emit();
 }
 
+void Text::SetLargestFontSize(float size) {
+    if (size == largestFontSize_) return;
+    largestFontSize_ = size;
+    contentChanged.Emit();
+}
+
+float Text::FittedFontSize() const {
+    if (largestFontSize_ <= 0 || largestFontSize_ >= fontSize_) return Layout().FontSize();
+    ReadTextIfChanged();
+    const Vec2 box = GetNode()->Size();
+    if (!fittedFor_ || fittedFor_->first != box) {
+        TextLayout own;
+        own.SetText(text_);
+        own.Arrange(OwnFormat(), box);
+        fittedFor_ = {box, own.FontSize()};
+    }
+    return fittedFor_->second;
+}
+
 TextFormat Text::Format() const {
+    TextFormat format = OwnFormat();
+    if (largestFontSize_ > 0) {
+        format.fontSize = std::min(format.fontSize, largestFontSize_);
+        format.minFontSize = std::min(format.minFontSize, format.fontSize);
+    }
+    return format;
+}
+
+TextFormat Text::OwnFormat() const {
     return {.fontSize = fontSize_,
             .minFontSize = minFontSize_ > 0 ? minFontSize_ : std::floor(fontSize_ * kDefaultSmallestShare),
             .outline = outline_ / fontSize_,
@@ -52,6 +80,7 @@ void Text::ReadTextIfChanged() const {
     if (!std::exchange(textChanged_, false)) return;
     layout_.SetText(text_);
     arrangedFor_.reset();
+    fittedFor_.reset();
 }
 
 const TextLayout& Text::Layout() const {

@@ -25,6 +25,11 @@ public:
     void SetWraps(bool wrap) { wrap_ = wrap; }
     void SetShrinks(bool shrink) { shrink_ = shrink; }
 
+    // Never larger than this, whatever its own font size; 0 lifts the limit. Labels that are to share one size get it.
+    void SetLargestFontSize(float size);
+    // The size that its text takes in its box when no such limit holds it smaller.
+    float FittedFontSize() const;
+
     // Whether it does not fit even at its smallest font size.
     bool Overflows() const { return Layout().Overflows(); }
     // In the node's units: the middle of a caret before that byte of the text, and the byte nearest to a point.
@@ -34,11 +39,13 @@ public:
 
 private:
     TextFormat Format() const;
+    TextFormat OwnFormat() const;
     void ReadTextIfChanged() const;
 
     std::string text_;
     float fontSize_ = 36;
     float minFontSize_ = 0;  // 0: a share of the font size
+    float largestFontSize_ = 0;
     float lineHeight_ = TextFormat().lineHeight;
     float outline_ = 0;  // at the full font size; it shrinks along
     Color outlineColor_{0, 0, 0, 1};
@@ -50,6 +57,8 @@ private:
     mutable TextLayout layout_;
     mutable bool textChanged_ = true;
     mutable std::optional<std::pair<TextFormat, Vec2>> arrangedFor_;
+    // The fitted size without the limit, and what it was found for.
+    mutable std::optional<std::pair<Vec2, float>> fittedFor_;
     DrawnLetters drawnOutline_, drawnLetters_;
 };
 

@@ -33,6 +33,27 @@ TEST_F(LayoutTest, NestedGroupsFollowAChangedTextWithinTheFrame) {
     EXPECT_EQ(At("Outer")->Size(), At("Outer/Inner/T")->Size() + 10.0f);
 }
 
+// The second label has to shrink, and the first follows it until the second is shorter.
+TEST_F(LayoutTest, LabelsOfOneNameInAGroupShareTheSizeOfTheOneThatShrankMost) {
+    BuildUi(R"(<node name="G" size="600 300"><TextSizeGroup labels="L"/>
+        <text name="L" size="300 50" wrap="false" fontSize="40" text="short"/>
+        <node name="Row"><text name="L" size="300 50" wrap="false" fontSize="40" text="a much longer caption"/></node>
+        <text name="Other" size="300 50" fontSize="40" text="alone"/></node>)");
+    RunFrames();
+    const auto sizes = [this] {
+        std::vector<float> all;
+        for (const Text* label : At("G")->GetComponentsInChildren<Text>()) all.push_back(label->Layout().FontSize());
+        return all;
+    };
+    const float shrunk = sizes()[1];
+    EXPECT_LT(shrunk, 30);
+    EXPECT_EQ(sizes(), (std::vector<float>{shrunk, shrunk, 40}));
+    Get<Text>("G/Row/L")->SetText("long enough");
+    RunFrames();
+    EXPECT_GT(sizes()[0], shrunk);
+    EXPECT_EQ(sizes()[0], sizes()[1]);
+}
+
 TEST_F(LayoutTest, ATextGivesWayRatherThanPushItsNeighbourOut) {
     BuildUi(R"(<row name="R" size="300 80"><text name="T" text="a rather long caption"/>
         <node name="Icon" size="80"/></row>)");
