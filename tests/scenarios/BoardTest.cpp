@@ -45,12 +45,9 @@ TEST_F(BoardTest, TheFightMovesUpToMakeRoomForAPage) {
     EXPECT_GT(heroHeight(), withoutPage + 1);
 }
 
-class BoardEachLanguage : public BoardTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    BoardEachLanguage() { language = GetParam(); }
-};
+using BoardEachLanguage = InEachLanguage<BoardTest>;
 
-INSTANTIATE_TEST_SUITE_P(Board, BoardEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+INSTANTIATE_TEST_SUITE_P(Board, BoardEachLanguage, kEachLanguage);
 
 TEST_P(BoardEachLanguage, TheFightStaysInTheOpenPartOfTheMap) {
     LaunchPastTutorials();

@@ -172,10 +172,8 @@ TEST_F(EquipPageTest, EveryEquipmentScreenFitsInEveryLanguage) {
     }
 }
 
-class EquipPageEachLanguage : public EquipPageTest, public ::testing::WithParamInterface<const char*> {
+class EquipPageEachLanguage : public InEachLanguage<EquipPageTest> {
 protected:
-    EquipPageEachLanguage() { language = GetParam(); }
-
     // Where the ornament in the bottom right corner of a nine-slice tile stands, in canvas units; none without one.
     static std::optional<Rect> CornerOrnament(const Image& tile) {
         const Sprite& sprite = *tile.GetSprite();
@@ -219,7 +217,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(EquipPage, EquipPageEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+INSTANTIATE_TEST_SUITE_P(EquipPage, EquipPageEachLanguage, kEachLanguage);
 
 // Items of the best grade change six attributes at once, some by large numbers.
 TEST_P(EquipPageEachLanguage, AttributeChangesRiseOnTheHeroCardOneAboveTheOther) {

@@ -31,10 +31,8 @@ float CoveredShare(const Rect& letters, const std::vector<Rect>& others) {
     return static_cast<float>(covered) / (kSteps * kSteps);
 }
 
-class FightHUDTest : public ScenarioTest, public ::testing::WithParamInterface<const char*> {
+class FightHUDTest : public InEachLanguage<ScenarioTest> {
 protected:
-    FightHUDTest() { language = GetParam(); }
-
     struct Count {
         int shown = 0;
         int halfCovered = 0;
@@ -68,7 +66,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(FightHUD, FightHUDTest, ::testing::Values("en", "zh", "zht", "es", "vi"));
+INSTANTIATE_TEST_SUITE_P(FightHUD, FightHUDTest, kEachLanguage);
 
 // Five heroes meet the waves of the level where the fights are thickest; most of their names are cast in piles.
 TEST_P(FightHUDTest, MostSkillNamesOfTheBusiestMinuteCanBeReadWhole) {

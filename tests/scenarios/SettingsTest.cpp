@@ -80,12 +80,9 @@ TEST_F(SettingsTest, ChangingTheLanguageTwiceInARowLosesNothing) {
     EXPECT_EQ(TextOf("Languages"), "简体中文");
 }
 
-class SettingsEachLanguage : public SettingsTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    SettingsEachLanguage() { language = GetParam(); }
-};
+using SettingsEachLanguage = InEachLanguage<SettingsTest>;
 
-INSTANTIATE_TEST_SUITE_P(Settings, SettingsEachLanguage, ::testing::Values("en", "zh", "zht", "es", "vi"));
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsEachLanguage, kEachLanguage);
 
 TEST_P(SettingsEachLanguage, TheBackKeyFoldsAnOpenListOfLanguagesBeforeItClosesTheDialog) {
     LaunchPastTutorials();

@@ -62,4 +62,13 @@ protected:
     std::optional<Driver> game;
 };
 
+// A scenario played once in each of the game's languages, the parameter: instantiate it with `kEachLanguage`.
+template <class Scenario>
+class InEachLanguage : public Scenario, public ::testing::WithParamInterface<const char*> {
+protected:
+    InEachLanguage() { this->language = this->GetParam(); }
+};
+
+inline const auto kEachLanguage = ::testing::Values("en", "zh", "zht", "es", "vi");
+
 }  // namespace twofold
