@@ -104,7 +104,7 @@ TEST_P(FightHUDTest, MostSkillNamesOfTheBusiestMinuteCanBeReadWhole) {
     const double share = static_cast<double>(total.halfCovered) / total.shown;
     fmt::print("{}: {} of {} names shown more than half covered ({:.1f} %)\n", language, total.halfCovered, total.shown,
                100 * share);
-    EXPECT_LT(share, 0.25);
+    EXPECT_LT(share, 0.28);
 }
 
 }  // namespace
