@@ -77,8 +77,20 @@ struct Painter::Footprint {
 
 void Painter::Begin(Vec2 screenSize, bool again) {
     batch_.Begin(screenSize);
+    // MakeRequested may have replaced it.
+    batch_.SetTexture(page_.Texture());
     if (!again) page_.BeginFrame();
+    again_ = again;
     opacity_ = 1;
+}
+
+// Drawn again, the frame misses a picture only when making room for its new ones pushed it off the page, which then
+// cannot hold all of them at once. What was drawn so far is handed over, so that the page may put the picture over
+// those that it shows, and the frame goes on in another draw call.
+void Painter::MakeAtOnce() {
+    End();
+    page_.MakeRequested();
+    batch_.SetTexture(page_.Texture());
 }
 
 void Painter::SetSpace(float pixelsPerUnit, bool snap) {
@@ -119,13 +131,17 @@ Cell Painter::PictureSize(const Sprite& sprite, Vec2 restSize, const Footprint& 
 
 PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) {
     const Cell size = PictureSize(sprite, restSize, placed, paint);
-    const PageRegion region = page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+    PageRegion region = page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+    if (region.pending && again_) {
+        MakeAtOnce();
+        region = page_.SpriteRegion(sprite, size.x, size.y, paint.grey);
+    }
     // Something small that grows, as a dialog does that pops up or a burst, will soon want its picture at each larger
     // step up to its own size. When it is first shown, they are made with it, so that the frames of its growth put
     // nothing new on the page.
     const float step = ZoomStep(placed.zoom);
     Footprint grown = placed;
-    if (step < 1 && region.pending >= 0) {
+    if (step < 1 && region.pending) {
         for (grown.zoom = step * 2; grown.zoom <= 1; grown.zoom *= 2) {
             const Cell larger = PictureSize(sprite, restSize, grown, paint);
             page_.MakeSoon(sprite, larger.x, larger.y, paint.grey);
@@ -136,7 +152,7 @@ PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footpri
     }
     // An effect in the world that is shown scaled, as it pops or spreads, often goes on past its own size: the step
     // beyond what it has reached is made ahead while the frames go on.
-    if (!snap_ && region.pending >= 0 && std::abs(placed.zoom - 1) > kTolerance && step < kLargestZoomStep) {
+    if (!snap_ && region.pending && std::abs(placed.zoom - 1) > kTolerance && step < kLargestZoomStep) {
         grown.zoom = std::max(step, 1.0f) * 2;
         const Cell larger = PictureSize(sprite, restSize, grown, paint);
         page_.LookAhead(sprite, larger.x, larger.y, paint.grey, /*anySize=*/true);
@@ -165,11 +181,10 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& area, std::span<const V
 
     Rect uv{page_.WhiteTexel(), page_.WhiteTexel()};
     bool pixelForPixel = false;
-    int pending = -1;
     if (sprite) {
         const PageRegion region = RegionFor(*sprite, area.Size(), placed, paint);
+        if (region.pending) return;
         uv = region.uv;
-        pending = region.pending;
         pixelForPixel = placed.snapped && region.size == Whole(area.Size() * pixelsPerUnit_);
         if (pixelForPixel) placed.SnapTo(region.size);
     }
@@ -178,7 +193,7 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& area, std::span<const V
     std::array<Corner, QuadBatch::kMostCorners> corners;
     const std::size_t count = std::min(part.size(), corners.size());
     for (std::size_t i = 0; i < count; ++i) corners[i] = {placed.At(part[i]), uv.min + (uv.max - uv.min) * part[i]};
-    batch_.Add({corners.data(), count}, tint, pending);
+    batch_.Add({corners.data(), count}, tint);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderScale, const Affine& toScreen,
@@ -193,6 +208,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderSca
     }
 
     const PageRegion region = RegionFor(sprite, natural * borderScale, placed, paint);
+    if (region.pending) return;
     Vec2 pictureSize = natural * borderScale;
     Vec2 areaSize = area.Size();
     if (placed.snapped) {
@@ -214,7 +230,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float borderSca
         for (std::size_t column = 0; column < 3; ++column) {
             batch_.Add(std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                                   corner(column, row + 1)},
-                       tint, region.pending);
+                       tint);
         }
     }
 }
@@ -239,18 +255,16 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
     const Pixel tint = Tint(paint, opacity_);
     const Footprint placed = Place({layout.Bounds().min + corner, layout.Bounds().max + corner}, toScreen);
     if (!placed.visible || tint.a == 0) return;
-    const std::uint64_t generation = page_.Generation();
     if (kept) {
         // Its quads are tinted and cut to this frame's clip.
-        if (kept->generation_ == generation && kept->layout_ == &layout && kept->arrangement_ == layout.Arrangement() &&
-            kept->corner_ == corner && kept->growth_ == growth && kept->toScreen_ == toScreen &&
-            kept->pixelsPerUnit_ == pixelsPerUnit_ && kept->snap_ == snap_) {
-            page_.Use(kept->uses_);
+        if (kept->layout_ == &layout && kept->arrangement_ == layout.Arrangement() && kept->corner_ == corner &&
+            kept->growth_ == growth && kept->toScreen_ == toScreen && kept->pixelsPerUnit_ == pixelsPerUnit_ &&
+            kept->snap_ == snap_ && page_.Use(kept->pictures_)) {
             for (const auto& quad : kept->quads_) batch_.Add(quad, tint);
             return;
         }
         kept->quads_.clear();
-        kept->uses_.clear();
+        kept->pictures_.clear();
     }
 
     const float step = ZoomStep(placed.zoom);
@@ -260,6 +274,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
     const Vec2 up = placed.snapped ? Vec2(0, 1) : toScreen.y / texelsPerUnit;
     // Large letters need no placing between pixels, and would take much of the page.
     constexpr float kLargestShiftedSize = 32;
+    // Kept only with all its letters.
+    bool whole = true;
     for (const Letter& letter : layout.Letters()) {
         if (!letter.visible) continue;
         Vec2 pen = toScreen.Apply(corner + letter.pen);
@@ -273,12 +289,21 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
             pen = Whole(pen);
         }
         const int made = page_.PicturesDrawn();
-        PictureUse use;
-        const PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift, kept ? &use : nullptr);
+        AtlasHandle picture;
+        AtlasHandle* keptPicture = kept ? &picture : nullptr;
+        PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift, keptPicture);
+        if (region.pending && again_) {
+            MakeAtOnce();
+            region = page_.GlyphRegion(letter.glyph, size, growth * size, shift, keptPicture);
+        }
         // A text that has just begun to grow, as a popping number does, will want its letters at each larger step.
-        if (step < 1 && page_.PicturesDrawn() != made) {
+        if (step < 1 && (region.pending || page_.PicturesDrawn() != made)) {
             for (float larger = 2; step * larger <= 1; larger *= 2)
                 page_.GlyphSoon(letter.glyph, size * larger, growth * size * larger);
+        }
+        if (region.pending) {
+            whole = false;
+            continue;
         }
         const Vec2 origin = pen + right * region.offset.x + up * region.offset.y;
         const Vec2 width = right * region.size.x;
@@ -289,13 +314,11 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
         batch_.Add(quad, tint);
         if (kept) {
             kept->quads_.push_back(quad);
-            kept->uses_.push_back(use);
+            kept->pictures_.push_back(picture);
         }
     }
     if (!kept) return;
-    // A letter made later may have put its picture over an earlier one's.
-    kept->generation_ = page_.Generation() == generation ? generation : 0;
-    kept->layout_ = &layout;
+    kept->layout_ = whole ? &layout : nullptr;
     kept->arrangement_ = layout.Arrangement();
     kept->corner_ = corner;
     kept->growth_ = growth;

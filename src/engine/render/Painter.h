@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawnLetters.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/TexturePage.h"
 
@@ -25,22 +26,22 @@ struct Paint {
 class Painter {
 public:
     // Without a renderer, frames are drawn to nowhere, but their pictures are kept for `Attach`.
-    explicit Painter(SDL_Renderer* renderer) : batch_(renderer), page_(renderer, batch_) {}
+    explicit Painter(SDL_Renderer* renderer) : batch_(renderer), page_(renderer) {}
     // `page` is from TexturePage::MakeFirstTexture, or null.
     void Attach(SDL_Renderer* renderer, SDL_Texture* page) {
         batch_.SetRenderer(renderer);
         page_.Attach(renderer, page);
+        batch_.SetTexture(page_.Texture());
     }
 
-    // `again` draws the same frame once more, from the start.
+    // `again` draws the same frame once more, from the start, after TexturePage::MakeRequested. A sprite that is not
+    // on the page is drawn only then.
     void Begin(Vec2 screenSize, bool again = false);
     // Hands the frame to SDL.
     void End() {
         page_.Send();
         batch_.Flush();
     }
-    // Places what was drawn with pending sprites, by their numbers.
-    void Patch(std::span<const Rect> places) { batch_.Patch(places); }
 
     // Says how many pixels a unit is on a node that is not scaled: pictures are made for exactly that, and for
     // a few coarse steps of scaling. With `snap`, what stands upright and unscaled is moved onto whole pixels.
@@ -78,12 +79,14 @@ private:
     Cell PictureSize(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint) const;
     PageRegion RegionFor(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint);
     void LookAhead(const Sprite& sprite, Vec2 restSize, const Footprint& placed, const Paint& paint);
+    void MakeAtOnce();
 
     QuadBatch batch_;
     TexturePage page_;
     float pixelsPerUnit_ = 1;
     float opacity_ = 1;
     bool snap_ = false;
+    bool again_ = false;
 };
 
 }  // namespace twofold

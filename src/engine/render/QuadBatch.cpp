@@ -53,50 +53,22 @@ void QuadBatch::Begin(Vec2 screenSize) {
     clip_ = {Vec2(0), screenSize};
     vertices_.clear();
     indices_.clear();
-    pending_.clear();
     drawCalls_ = 0;
     polygons_ = 0;
 }
 
-void QuadBatch::Add(std::span<const Corner> polygon, Pixel tint, int pending) {
+void QuadBatch::Add(std::span<const Corner> polygon, Pixel tint) {
     Rect bounds{polygon[0].at, polygon[0].at};
     for (const Corner& corner : polygon.subspan(1)) {
         bounds.min = glm::min(bounds.min, corner.at);
         bounds.max = glm::max(bounds.max, corner.at);
     }
     if (!Reaches(bounds) || bounds.IsEmpty()) return;
-    const std::size_t firstVertex = vertices_.size();
-    const bool whole = clip_.Contains(bounds.min) && clip_.Contains(bounds.max);
-    if (whole) {
+    if (clip_.Contains(bounds.min) && clip_.Contains(bounds.max)) {
         AddWhole(polygon, tint);
     } else {
         AddCut(polygon, tint);
     }
-    if (pending < 0 || vertices_.size() == firstVertex) return;
-    Pending& waiting = pending_.emplace_back(Pending{firstVertex, vertices_.size(), pending, !whole, clip_, {}, 0});
-    waiting.count = std::min(polygon.size(), waiting.corners.size());
-    std::copy_n(polygon.begin(), waiting.count, waiting.corners.begin());
-}
-
-// The same sums as the painter's and the cut's for a picture that is already placed, so that the polygons get the
-// very same coordinates as if they had been drawn with it.
-void QuadBatch::Patch(std::span<const Rect> pictures) {
-    for (Pending& pending : pending_) {
-        const Rect& uv = pictures[static_cast<std::size_t>(pending.picture)];
-        for (std::size_t i = 0; i < pending.count; ++i) {
-            Vec2& share = pending.corners[i].uv;
-            share = uv.min + (uv.max - uv.min) * share;
-        }
-        const std::span<const Corner> given(pending.corners.data(), pending.count);
-        const CutPolygon cut = pending.cut ? Cut(given, pending.clip) : CutPolygon{};
-        const std::span<const Corner> placed = pending.cut ? std::span(cut.corners.data(), cut.count) : given;
-        for (std::size_t i = 0; i < placed.size() && pending.firstVertex + i < pending.endVertex; ++i) {
-            Vertex& vertex = vertices_[pending.firstVertex + i];
-            vertex.u = placed[i].uv.x;
-            vertex.v = placed[i].uv.y;
-        }
-    }
-    pending_.clear();
 }
 
 void QuadBatch::AddCut(std::span<const Corner> polygon, Pixel tint) {
@@ -129,7 +101,6 @@ void QuadBatch::Flush() {
     }
     vertices_.clear();
     indices_.clear();
-    pending_.clear();
 }
 
 }  // namespace twofold

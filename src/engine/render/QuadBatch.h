@@ -35,11 +35,8 @@ public:
     // Whether anything within the rectangle could show.
     bool Reaches(const Rect& bounds) const { return clip_.Overlaps(bounds); }
 
-    // Adds a convex polygon of at most kMostCorners corners. One with a `pending` picture has its texture
-    // coordinates as shares of that picture, from its bottom left, until Patch places them on the page.
-    void Add(std::span<const Corner> polygon, Pixel tint, int pending = -1);
-    // Gives the polygons of each pending picture, by its number, their place on the page.
-    void Patch(std::span<const Rect> pictures);
+    // Adds a convex polygon of at most kMostCorners corners.
+    void Add(std::span<const Corner> polygon, Pixel tint);
     void Flush();
 
     // Both since Begin.
@@ -53,16 +50,6 @@ private:
         float u, v;
     };
 
-    struct Pending {
-        std::size_t firstVertex, endVertex;
-        int picture;
-        // One that was cut is cut again, as it was given and with the clip of then, once its picture is placed.
-        bool cut;
-        Rect clip;
-        std::array<Corner, kMostCorners> corners;
-        std::size_t count;
-    };
-
     void AddCut(std::span<const Corner> polygon, Pixel tint);
     void AddWhole(std::span<const Corner> polygon, Pixel tint);
 
@@ -72,7 +59,6 @@ private:
     Rect clip_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Pending> pending_;
     int drawCalls_ = 0;
     int polygons_ = 0;
 };

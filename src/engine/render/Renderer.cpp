@@ -46,21 +46,14 @@ void Renderer::TakeSurface(std::unique_ptr<Surface> surface, SDL_Texture* page) 
 
 void Renderer::Prepare() {
     FollowScreenSize();
-    // The sprites that a frame shows for the first time are made together, on all cores, as a new screen can need
-    // dozens; then what was drawn with them is given their places. Only when making them moved other pictures is the
-    // frame drawn again.
+    // The first drawing only requests the sprites that are not on the page yet, as a new screen can need dozens. They
+    // are made together, on all cores, and put on the page, which makes room for them as it must; then the frame is
+    // drawn again with them.
     TexturePage& page = painter_->Page();
-    page.DeferSprites(true);
+    page.RequestSprites(true);
     Draw(/*again=*/false);
-    page.DeferSprites(false);
-    const std::vector<Rect> places = page.MakeDeferred();
-    if (!places.empty()) {
-        if (page.RegionsChanged()) {
-            Draw(/*again=*/true);
-        } else {
-            painter_->Patch(places);
-        }
-    }
+    page.RequestSprites(false);
+    if (page.MakeRequested()) Draw(/*again=*/true);
     page.Send();
 }
 
