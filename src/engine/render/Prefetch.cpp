@@ -35,11 +35,10 @@ bool Prefetch::Start(std::uint64_t key, std::size_t bytes, std::int64_t frame, s
         known->second.lastFrame = frame;
         return true;
     }
-    if (started_.contains(key) || bytes_ + bytes > kMostBytes) return false;
+    if (untaken_.contains(key) || bytes_ + bytes > kMostBytes) return false;
     auto making = std::make_shared<Making>();
     making->make = std::move(make);
     made_.emplace(key, Ahead{making, frame, bytes});
-    started_.insert(key);
     bytes_ += bytes;
     RunAside([making] {
         int queued = Making::kQueued;
@@ -79,6 +78,7 @@ void Prefetch::ForgetUnused(std::int64_t frame) {
             return false;
         }
         bytes_ -= ahead.bytes;
+        untaken_.insert(entry.first);
         return true;
     });
 }

@@ -24,9 +24,9 @@ public:
     Prefetch(const Prefetch&) = delete;
     Prefetch& operator=(const Prefetch&) = delete;
 
-    // Starts making the picture, unless it was made ahead before (one that comes and goes out of sight would be made
-    // again and again) or what waits would then take more than kMostBytes. Says whether it is on its way, and keeps it
-    // so for this frame.
+    // Starts making the picture, unless one made ahead before was not taken (one that comes and goes out of sight
+    // would be made again and again) or what waits would then take more than kMostBytes. Says whether it is on its
+    // way, and keeps it so for this frame.
     bool Start(std::uint64_t key, std::size_t bytes, std::int64_t frame, std::function<Bitmap()> make);
     bool IsOnItsWay(std::uint64_t key) const { return made_.contains(key); }
     bool IsReady(std::uint64_t key) const;
@@ -35,8 +35,8 @@ public:
     std::future<Bitmap> Take(std::uint64_t key);
     // Those made for what then did not come on screen within half a second.
     void ForgetUnused(std::int64_t frame);
-    // So that what was made ahead once may be again.
-    void Restart() { started_.clear(); }
+    // So that what was made ahead and not taken may be again.
+    void Restart() { untaken_.clear(); }
 
 private:
     struct Making;
@@ -47,7 +47,7 @@ private:
     };
 
     std::unordered_map<std::uint64_t, Ahead> made_;
-    std::unordered_set<std::uint64_t> started_;
+    std::unordered_set<std::uint64_t> untaken_;
     std::size_t bytes_ = 0;
 };
 
