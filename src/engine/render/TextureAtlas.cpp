@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <glm/common.hpp>
 
 namespace twofold {
@@ -84,11 +85,16 @@ bool TextureAtlas::DropUndrawnSince(std::int64_t frame) {
     return dropped;
 }
 
+// The largest go first. Reserved in the order of their slots, the room between them came out in narrower pieces, and
+// the busiest board's page, three fifths full, went on dropping pictures every few seconds.
 void TextureAtlas::Repack() {
-    packer_ = RectPacker(size_);
+    std::vector<const Slot*> taken;
     for (const Slot& slot : slots_) {
-        if (slot.generation != 0) packer_.ReserveAt(slot.corner, slot.size);
+        if (slot.generation != 0) taken.push_back(&slot);
     }
+    std::ranges::sort(taken, std::greater{}, [](const Slot* slot) { return slot->size.x * slot->size.y; });
+    packer_ = RectPacker(size_);
+    for (const Slot* slot : taken) packer_.ReserveAt(slot->corner, slot->size);
 }
 
 std::optional<AtlasHandle> TextureAtlas::Overwrite(Cell size, std::int64_t frame) {
