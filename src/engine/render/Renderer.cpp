@@ -145,4 +145,8 @@ int Renderer::PicturesDrawn() const {
     return painter_ ? painter_->Page().PicturesDrawn() : 0;
 }
 
+int Renderer::PicturesMadeAhead() const {
+    return painter_ ? painter_->Page().PicturesMadeAhead() : 0;
+}
+
 }  // namespace twofold

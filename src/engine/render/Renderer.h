@@ -44,8 +44,9 @@ public:
     // Of the last frame.
     int DrawCalls() const;
     int Polygons() const;
-    // How many sprite and glyph pictures have been made so far.
+    // How many sprite and glyph pictures have been put on the page so far, and how many of those were made ahead.
     int PicturesDrawn() const;
+    int PicturesMadeAhead() const;
 
 private:
     struct Sorted {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <functional>
+#include <future>
 
+#include "engine/core/Parallel.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Surface.h"
@@ -449,6 +451,44 @@ TEST_F(RendererTest, APictureMadeAheadIsTheOneMadeOnScreen) {
     ASSERT_EQ(expected.Width(), slidIn.Width());
     EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + expected.Width() * expected.Height(), slidIn.Data()));
     EXPECT_NE(slidIn.At(100, 100), Pixel{});
+}
+
+// A large picture that is about to be drawn is made ahead on a background thread, so that the frame that first shows it
+// makes no picture itself: that of a dialog still sliding in, that of an image that begins to grow at its full size,
+// and the next step of an effect that grows past its own size in the world.
+TEST_F(RendererTest, PicturesAboutToBeDrawnAreMadeAhead) {
+    AddAsset("art/test/Disc.svg",
+             R"(<svg width="150" height="150"><circle cx="75" cy="75" r="70" fill="#3a6"/></svg>)");
+    struct Case {
+        const char* name;
+        std::function<Node*()> build;
+        std::function<void(Node&)> show;
+    };
+    const Case cases[] = {
+        {"sliding in", [&] { return Interface(R"(<image name="Disc" sprite="test/Disc" size="150" pos="0 400"/>)"); },
+         [](Node& disc) { disc.SetLocalPosition({0, 0}); }},
+        {"growing", [&] { return Interface(R"(<image name="Disc" sprite="test/Disc" size="150" scale="0.2"/>)"); },
+         [](Node& disc) { disc.SetScale(1); }},
+        {"growing in the world", [&] { return World(R"(<sprite name="Disc" sprite="test/Disc" scale="0.8"/>)"); },
+         [](Node& disc) { disc.SetScale(1.9f); }},
+    };
+    for (const Case& test : cases) {
+        renderer.ForgetPictures();
+        Node* root = test.build();
+        renderer.Prepare();
+        // Once a background thread has taken up the job, the frame waits for it rather than make the picture itself.
+        std::promise<void> started;
+        RunAside([&] { started.set_value(); });
+        started.get_future().wait();
+        test.show(*root->Find("Disc"));
+        const int madeAhead = renderer.PicturesMadeAhead();
+        const int madeByFrames = renderer.PicturesDrawn() - madeAhead;
+        renderer.Prepare();
+        EXPECT_EQ(renderer.PicturesDrawn() - renderer.PicturesMadeAhead(), madeByFrames) << test.name;
+        EXPECT_EQ(renderer.PicturesMadeAhead(), madeAhead + 1) << test.name;
+        root->Destroy();
+        RunFrames(1);
+    }
 }
 
 // A window's frames are prepared while it opens, and their pictures wait for its texture.
