@@ -129,13 +129,19 @@ TexturePage::Made TexturePage::MakeGlyph(const WantedGlyph& wanted) {
     return {picture.bitmap.WithRepeatedEdge(), Vec2(picture.left, picture.top - picture.bitmap.Height())};
 }
 
-bool TexturePage::IsRequested(std::uint64_t key, bool sprite) const {
-    return std::ranges::any_of(
+TexturePage::Request* TexturePage::FindRequest(std::uint64_t key, bool sprite) {
+    const auto known = std::ranges::find_if(
         requests_, [&](const Request& request) { return request.key == key && (request.sprite != nullptr) == sprite; });
+    return known == requests_.end() ? nullptr : &*known;
 }
 
+// One that was asked for only for the next frames is now wanted by this one.
 PageRegion TexturePage::Requested(Request request) {
-    if (!IsRequested(request.key, request.sprite != nullptr)) requests_.push_back(std::move(request));
+    if (Request* known = FindRequest(request.key, request.sprite != nullptr)) {
+        known->soon = false;
+    } else {
+        requests_.push_back(std::move(request));
+    }
     return {.pending = true};
 }
 
@@ -160,7 +166,7 @@ PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int 
         if (picture) *picture = known->picture;
         return known->region;
     }
-    if (IsRequested(wanted.key, false)) return {.pending = true};
+    if (FindRequest(wanted.key, false)) return Requested({.key = wanted.key});
     Made made = MakeGlyph(wanted);
     std::optional<PictureCache::Entry> put = PutBeside(made);
     if (!put) return Requested({.key = wanted.key, .glyph = wanted, .made = std::move(made)});
@@ -228,14 +234,14 @@ void TexturePage::MakeSoon(const Sprite& sprite, int width, int height, bool gre
         return;
     }
     const std::uint64_t key = SpriteKey(sprite, width, height, grey);
-    if (sprites_.Contains(key, atlas_) || prefetch_.IsOnItsWay(key) || IsRequested(key, true)) return;
+    if (sprites_.Contains(key, atlas_) || prefetch_.IsOnItsWay(key) || FindRequest(key, true)) return;
     requests_.push_back({key, &sprite, width, height, grey, {}, std::nullopt, /*soon=*/true});
 }
 
 void TexturePage::GlyphSoon(Glyph glyph, float size, float outline) {
     if (!requesting_) return;
     const WantedGlyph wanted = Want(glyph, size, outline, 0);
-    if (glyphs_.Contains(wanted.key, atlas_) || IsRequested(wanted.key, false)) return;
+    if (glyphs_.Contains(wanted.key, atlas_) || FindRequest(wanted.key, false)) return;
     requests_.push_back({.key = wanted.key, .glyph = wanted, .soon = true});
 }
 

@@ -115,7 +115,7 @@ private:
     static Made MakeGlyph(const WantedGlyph& wanted);
     // Too large for any page, or empty.
     static bool TakesNoRoom(const Made& made);
-    bool IsRequested(std::uint64_t key, bool sprite) const;
+    Request* FindRequest(std::uint64_t key, bool sprite);
     PageRegion Requested(Request request);
     // Where there is room beside the pictures drawn of late; none when there is not.
     std::optional<PictureCache::Entry> PutBeside(Made& made);

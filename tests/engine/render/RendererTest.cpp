@@ -380,6 +380,19 @@ TEST_F(RendererTest, AGrowingTextHasItsLettersReady) {
     EXPECT_EQ(PicturesMadeGrowing(*popping, {0.45f, 1.0f}), 0);
 }
 
+// A glyph that a growing text asks for ahead, for the frames to come, and that another text wants in the same frame
+// shows in that frame.
+TEST_F(RendererTest, WhatIsAskedForAheadAndWantedAtOnceShowsAtOnce) {
+    Interface(R"(<text text="Wg" fontSize="40" scale="0.2"/><text pos="0 50" text="Wg" fontSize="40"/>)");
+    Shoot();
+    const Bitmap first = shot;
+    Shoot();
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(), shot.Data()));
+    EXPECT_NE(std::count_if(shot.Data(), shot.Data() + shot.Width() * shot.Height(),
+                            [](Pixel pixel) { return pixel.r > 128; }),
+              0);
+}
+
 // A text that stays as it was draws again what it kept from the frame before; each change must show as if drawn anew.
 TEST_F(RendererTest, AKeptTextLooksAsIfDrawnAnew) {
     Node* canvas = Interface(R"(<node name="Clip" size="120 60"><Clip/>
