@@ -13,6 +13,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
+#include "foundation/ui/SimpleScroller.h"
 #include "screens/board/GameBoard.h"
 #include "screens/widgets/CoinDiamond.h"
 #include "screens/widgets/FightBoards.h"
@@ -117,9 +118,21 @@ std::vector<std::string> SizesOf(const Node& group, const std::string& name) {
 
 TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
     const auto expectOneSize = [this](const std::string& path, std::initializer_list<const char*> names) {
+        std::vector<std::string> shared;
         for (const char* name : names) {
-            EXPECT_THAT(SizesOf(game->Require(path), name), ::testing::SizeIs(1)) << path << " " << name;
+            const std::vector<std::string> sizes = SizesOf(game->Require(path), name);
+            EXPECT_THAT(sizes, ::testing::SizeIs(1)) << path << " " << name;
+            shared.push_back(sizes.empty() ? "" : sizes.front().substr(0, sizes.front().find(':')));
         }
+        return shared;
+    };
+    // The rows that scroll into view are set in the size of those that were in view.
+    const auto expectOneSizeThroughout = [&](const std::string& list, std::initializer_list<const char*> names) {
+        const std::vector<std::string> top = expectOneSize(list, names);
+        game->Require(list).GetComponent<SimpleScroller>()->ScrollTo(1e6f);
+        game->Wait(0.5);
+        EXPECT_EQ(expectOneSize(list, names), top) << list;
+        return top;
     };
     LaunchPastTutorials();
     Tap(kBagButton);
@@ -128,11 +141,17 @@ TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
     Tap(kTaskButton);
     expectOneSize("Task/TopToggle", {"Text"});
     expectOneSize("Task/Content/Content", {"Title", "Desc"});
+    Tap("TopToggle/Grade1");
+    expectOneSizeThroughout("Task/Content/Content", {"Title", "Desc"});
     Tap(kSkillButton);
     expectOneSize("SkillPage/Content/BG", {"Name", "Hint"});
     Tap("RightPage/Daily");
-    expectOneSize("DailyActivityDialog(Clone)/Content/Tasks/List", {"Desc", "Goal", "Text"});
     Shot("daily-" + language);
+    const auto activities =
+        expectOneSizeThroughout("DailyActivityDialog(Clone)/Content/Tasks/List", {"Desc", "Goal", "Text"});
+    // A long task takes two lines rather than shrink every other below the least size of the look.
+    EXPECT_GE(std::stof(activities.front()), 26);
+    Shot("daily-end-" + language);
     Tap("DailyActivityDialog(Clone)/Content/Close");
     Tap("Top/Settings");
     expectOneSize("SettingDialog(Clone)", {"Name"});

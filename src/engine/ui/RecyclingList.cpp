@@ -27,8 +27,24 @@ std::vector<Node*> RecyclingList::VisibleCells() const {
     return cells;
 }
 
+void RecyclingList::VisitEveryItem(const std::function<void(const Node& cell)>& visit) {
+    if (width_ <= 0) return;
+    if (!sample_) {
+        sample_ = cell_->InstantiateInactive(GetNode());
+        sample_->SetName(sample_->Name() + " (sample)");
+    }
+    sample_->SetSize(cellSize_);
+    for (int index = 0; index < count_; ++index) {
+        Guarded([&] {
+            FillCell(*sample_, index);
+            visit(*sample_);
+        });
+    }
+}
+
 void RecyclingList::ResetItems(int count) {
     count_ = count;
+    ++generation_;
     ReleaseRows();
     if (content_ && IsLive()) Follow();
 }
@@ -60,7 +76,10 @@ void RecyclingList::Follow() {
 
 void RecyclingList::MeasureContent() {
     const float width = GetNode()->Size().x - padding_.left - padding_.right;
-    if (std::exchange(width_, width) != width) ReleaseRows();
+    if (std::exchange(width_, width) != width) {
+        ReleaseRows();
+        ++generation_;
+    }
     columns_ = wantedColumns_ > 0 ? wantedColumns_ : cellStretches_ ? 1 : CellsThatFit(width, cellSize_.x, gap_.x);
     if (cellStretches_) cellSize_.x = (width + gap_.x) / static_cast<float>(columns_) - gap_.x;
     const float rows = static_cast<float>(RowCount()) * (cellSize_.y + gap_.y) - gap_.y;

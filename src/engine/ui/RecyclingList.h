@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -16,6 +18,11 @@ public:
     int Count() const { return count_; }
     // The cells in view, in order.
     std::vector<Node*> VisibleCells() const;
+    // Changes each time the items are set anew or the cells change their width.
+    std::uint64_t Generation() const { return generation_; }
+    // Fills a cell out of view with each item in turn, for whoever must know something of all of them, such as the
+    // size at which all their texts fit. Nothing is visited before the list was first laid out.
+    void VisitEveryItem(const std::function<void(const Node& cell)>& visit);
 
 protected:
     // Has every cell in view filled anew. The list stays scrolled as far as the new length allows.
@@ -51,6 +58,9 @@ private:
     Vec2 cellSize_{};
     bool cellStretches_ = false;
     std::vector<CellRow> rows_;
+    std::uint64_t generation_ = 0;
+    // The cell that `VisitEveryItem` fills; it stays inactive.
+    Ref<Node> sample_;
     // Filling a cell may set new items; they are then shown in the next pass.
     bool following_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,10 +9,12 @@
 
 namespace twofold {
 
+class RecyclingList;
 class Text;
 
 // Sets the labels below its node that bear one of its names to one size for each name: that of the one that had to
-// shrink most. A row of tabs or the rows of a list then read alike, however long each text is.
+// shrink most. A row of tabs or the rows of a list then read alike, however long each text is. Of a list on its node
+// every item counts, also those out of view, so that the rows keep their size as the list scrolls.
 class TextSizeGroup : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -24,10 +28,17 @@ private:
         bool operator==(const Seen&) const = default;
     };
 
+    void OnCreate() override;
     void OnLateUpdate() override;
+    // Whether the list's items changed since they were last measured; then they are measured again.
+    bool MeasureEveryItem();
 
     std::vector<std::string> labels_;
     std::vector<std::vector<Seen>> seen_;
+    Ref<RecyclingList> list_;
+    // The list's generation when its items were measured, and for each name the smallest size among them (0: none).
+    std::uint64_t measured_ = std::numeric_limits<std::uint64_t>::max();
+    std::vector<float> itemsSmallest_;
 };
 
 }  // namespace twofold

@@ -20,6 +20,19 @@ namespace {
 
 using LocalizedUtil::T;
 
+// The task's description with its goal for "#", and the word that holds the goal bound to its neighbours, so that a
+// line never begins or ends with the count alone ("×2", "2 lần").
+std::string Describe(std::string desc, int goal) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    if (const std::size_t at = desc.find('#'); at != std::string::npos) {
+        const std::size_t before = desc.rfind(' ', at);
+        const std::size_t after = desc.find(' ', at);
+        if (after != std::string::npos) desc.replace(after, 1, kNoBreakSpace);
+        if (before != std::string::npos) desc.replace(before, 1, kNoBreakSpace);
+    }
+    return ReplaceAll(std::move(desc), "#", std::to_string(goal));
+}
+
 }  // namespace
 
 // One task in the daily activity dialog's list.
@@ -45,7 +58,7 @@ private:
         PlayerModule& player = *Client::Ins()->Player;
         const int goal = task->Data->Goal;
         const bool completed = task->IsCompleted();
-        Des->SetText(ReplaceAll(task->Data->Desc, "#", std::to_string(goal)));
+        Des->SetText(Describe(task->Data->Desc, goal));
         Goal->SetText(completed ? T("UI_TASKITEM") : Format("({0}/{1})", task->Progress(), goal));
         // What a claim would pay once the day's double is taken.
         if (DailyActivityDialog::Ins()) Reward->SetText(ToText(player.DoubleActivity()));
