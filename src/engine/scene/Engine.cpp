@@ -75,6 +75,9 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds, const std::function<void()>& draw) {
     Stage& stage = Stage::Get();
+    // A scene asked for between frames, such as the first, is there for the next one: the first frame shows it rather
+    // than an empty screen.
+    Scenes::ApplyPendingLoad();
     Clock::Advance(seconds);
     Web::Poll();
     Input::Dispatch();

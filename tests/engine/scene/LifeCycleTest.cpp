@@ -142,6 +142,14 @@ TEST_F(LifeCycle, KeptNodesSurviveASceneLoadButNotARestart) {
     EXPECT_THAT(events, ElementsAre());
 }
 
+TEST_F(LifeCycle, ASceneAskedForBetweenFramesIsDrawnInTheNextOne) {
+    AddAsset("scenes/First.xml", "<node><node name='Inside'/></node>");
+    Scenes::Load("First");
+    bool drawn = false;
+    engine->Step(kFrame, [&] { drawn = Scenes::Find("First/Inside") != nullptr; });
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(LifeCycle, ListenersMayComeAndGoDuringAnEmitAndEndWithTheirOwner) {
     Signal<> signal;
     Object first, second, added;
