@@ -117,12 +117,14 @@ std::vector<std::string> SizesOf(const Node& group, const std::string& name) {
 }
 
 TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
+    // One size, and not one below the least size of the look: a label too long wraps rather than shrink the row.
     const auto expectOneSize = [this](const std::string& path, std::initializer_list<const char*> names) {
         std::vector<std::string> shared;
         for (const char* name : names) {
             const std::vector<std::string> sizes = SizesOf(game->Require(path), name);
             EXPECT_THAT(sizes, ::testing::SizeIs(1)) << path << " " << name;
             shared.push_back(sizes.empty() ? "" : sizes.front().substr(0, sizes.front().find(':')));
+            if (!sizes.empty()) EXPECT_GE(std::stof(shared.back()), 26) << path << " " << name << ": " << sizes.front();
         }
         return shared;
     };
@@ -138,6 +140,7 @@ TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
     Tap(kBagButton);
     expectOneSize("BottomButtons", {"Label"});
     expectOneSize("BagPage/Tabs", {"Text"});
+    Shot("bag-tabs-" + language);
     Tap(kTaskButton);
     expectOneSize("Task/TopToggle", {"Text"});
     expectOneSize("Task/Content/Content", {"Title", "Desc"});
