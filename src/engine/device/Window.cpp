@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 
 namespace twofold {
 namespace {
@@ -101,8 +102,13 @@ void Window::Run(Engine& engine) {
     for (TakeEvents(engine); !engine.IsQuitRequested(); TakeEvents(engine)) {
         MeasureScreen();
         const Stopwatch::time_point now = Stopwatch::now();
-        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this] {
-            if (!IsOnShow()) return;
+        bool sceneLeaves = false;
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [&] {
+            // The last frame of a scene that another replaces at its end would show what nobody needs to see, such as
+            // the title screen once more under the board that is about to be shown: the window keeps the frame before,
+            // and the new scene's first frame follows at once.
+            sceneLeaves = Scenes::IsLoadPending();
+            if (sceneLeaves || !IsOnShow()) return;
             renderer_->Prepare();
             renderer_->Present();
         });
@@ -110,7 +116,7 @@ void Window::Run(Engine& engine) {
         FollowScreenSaverWish();
 
         // Waiting for the display alone would run too fast on quick monitors, and flat out while minimised.
-        due = std::max(due + FrameTime(), Stopwatch::now());
+        due = sceneLeaves ? Stopwatch::now() : std::max(due + FrameTime(), Stopwatch::now());
         std::this_thread::sleep_until(due);
     }
 }

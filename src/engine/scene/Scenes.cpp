@@ -117,6 +117,10 @@ void Scenes::ApplyPendingLoad() {
     });
 }
 
+bool Scenes::IsLoadPending() {
+    return state.pending.has_value();
+}
+
 void Scenes::Reset() {
     state = {};
 }

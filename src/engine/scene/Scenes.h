@@ -21,6 +21,8 @@ public:
     static const std::string& ActiveName();
     // Emitted with the scene's name once its components are created.
     static Signal<const std::string&>& Loaded();
+    // Whether a scene is to replace the one there at the end of this frame.
+    static bool IsLoadPending();
 
     // Makes the node a root that survives scene loads.
     static void Keep(Node* node);
