@@ -4,20 +4,26 @@
 #include "battle/fighters/CharacterHealth.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/modes/GameInfoBase.h"
+#include "client/compose/ComposeModule.h"
 #include "client/core/Client.h"
 #include "client/game/GameModule.h"
 #include "client/player/PlayerModule.h"
+#include "client/skill/SkillInfo.h"
+#include "client/skill/SkillModule.h"
 #include "drive/ScreenSurvey.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/ui/ModMenu.h"
 #include "foundation/ui/ModTip.h"
 #include "foundation/ui/SimpleScroller.h"
 #include "screens/board/GameBoard.h"
+#include "screens/pages/skill/SkillItem.h"
 #include "screens/widgets/CoinDiamond.h"
 #include "screens/widgets/FightBoards.h"
 #include "support/scenarios/BoardScenario.h"
+#include "support/scenarios/Ink.h"
 
 namespace twofold {
 namespace {
@@ -116,6 +122,33 @@ std::vector<std::string> SizesOf(const Node& group, const std::string& name) {
     return described;
 }
 
+// The skill cards whose name or hint, marks included, lies on the other, leaves the card's inside or touches its
+// picture or its buttons.
+std::vector<std::string> SkillCardTextsOnOtherShapes() {
+    constexpr float kCardEdge = 5;
+    std::vector<std::string> faults;
+    for (const SkillItem* card : Scenes::Find("SkillPage/Content/BG")->GetComponentsInChildren<SkillItem>()) {
+        Node& node = *card->GetNode();
+        const Rect outer = node.WorldRect();
+        const Rect inside{outer.min + kCardEdge, outer.max - kCardEdge};
+        const auto name = InkOf(*node.Find("Hero/Name")->GetComponent<Text>());
+        const auto hint = InkOf(*node.Find("Hero/Hint")->GetComponent<Text>());
+        const auto fault = [&](std::string_view what) { faults.push_back(fmt::format("{} {}", node.Path(), what)); };
+        if (!name || !hint) {
+            fault("shows no name or no hint");
+            continue;
+        }
+        if (name->Overlaps(*hint)) fault("has its name on its hint");
+        for (const auto& [label, ink] : {std::pair("name", *name), std::pair("hint", *hint)}) {
+            if (ink.Intersection(inside) != ink) fault(fmt::format("has its {} on its edge", label));
+            for (const char* shape : {"Hero/Rank", "Hero/GreenButton ", "Hero/Offer"}) {
+                if (ink.Overlaps(node.Find(shape)->WorldRect())) fault(fmt::format("has its {} on {}", label, shape));
+            }
+        }
+    }
+    return faults;
+}
+
 TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
     // One size, and not one below the least size of the look: a label too long wraps rather than shrink the row.
     const auto expectOneSize = [this](const std::string& path, std::initializer_list<const char*> names) {
@@ -147,7 +180,20 @@ TEST_P(BoardEachLanguage, TheTextsOfARowOfTabsOrOfAListShareOneSize) {
     Tap("TopToggle/Grade1");
     expectOneSizeThroughout("Task/Content/Content", {"Title", "Desc"});
     Tap(kSkillButton);
-    expectOneSize("SkillPage/Content/BG", {"Name", "Hint"});
+    // Every profession's skills, the names of the healer's the longest, and with the level's two digits too.
+    for (int profession = 2; profession <= 5; ++profession)
+        Client::Ins()->Compose->HeroUnlock(static_cast<ProfessionType>(profession));
+    for (const int level : {1, SkillModule::MAX_SKILL_LEVEL}) {
+        for (const auto& [id, skill] : Client::Ins()->Skill->DicSkillInfos) skill->Level = level;
+        for (const char* profession : {"Soldier", "Arrow", "Magic", "Pastor", "Knight"}) {
+            SCOPED_TRACE(fmt::format("{} at level {}", profession, level));
+            Tap(std::string("SkillPage/Tabs/") + profession);
+            expectOneSize("SkillPage/Content/BG", {"Name", "Hint"});
+            EXPECT_THAT(SkillCardTextsOnOtherShapes(), ::testing::IsEmpty());
+            ExpectNoTextSpills();
+            if (std::string_view(profession) == "Pastor") Shot(fmt::format("skills-{}-{}", level, language));
+        }
+    }
     Tap("RightPage/Daily");
     Shot("daily-" + language);
     const auto activities =
