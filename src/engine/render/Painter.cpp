@@ -141,7 +141,7 @@ PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footpri
     // nothing new on the page.
     const float step = ZoomStep(placed.zoom);
     Footprint grown = placed;
-    if (step < 1 && region.pending) {
+    if (step < 1 && region.fresh) {
         for (grown.zoom = step * 2; grown.zoom <= 1; grown.zoom *= 2) {
             const Cell larger = PictureSize(sprite, restSize, grown, paint);
             page_.MakeSoon(sprite, larger.x, larger.y, paint.grey);
@@ -152,7 +152,7 @@ PageRegion Painter::RegionFor(const Sprite& sprite, Vec2 restSize, const Footpri
     }
     // An effect in the world that is shown scaled, as it pops or spreads, often goes on past its own size: the step
     // beyond what it has reached is made ahead while the frames go on.
-    if (!snap_ && region.pending && std::abs(placed.zoom - 1) > kTolerance && step < kLargestZoomStep) {
+    if (!snap_ && region.fresh && std::abs(placed.zoom - 1) > kTolerance && step < kLargestZoomStep) {
         grown.zoom = std::max(step, 1.0f) * 2;
         const Cell larger = PictureSize(sprite, restSize, grown, paint);
         page_.LookAhead(sprite, larger.x, larger.y, paint.grey, /*anySize=*/true);
@@ -288,7 +288,6 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
             }
             pen = Whole(pen);
         }
-        const int made = page_.PicturesDrawn();
         AtlasHandle picture;
         AtlasHandle* keptPicture = kept ? &picture : nullptr;
         PageRegion region = page_.GlyphRegion(letter.glyph, size, growth * size, shift, keptPicture);
@@ -297,7 +296,7 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, float growth, cons
             region = page_.GlyphRegion(letter.glyph, size, growth * size, shift, keptPicture);
         }
         // A text that has just begun to grow, as a popping number does, will want its letters at each larger step.
-        if (step < 1 && (region.pending || page_.PicturesDrawn() != made)) {
+        if (step < 1 && region.fresh) {
             for (float larger = 2; step * larger <= 1; larger *= 2)
                 page_.GlyphSoon(letter.glyph, size * larger, growth * size * larger);
         }

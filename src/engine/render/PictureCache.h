@@ -13,8 +13,10 @@ struct PageRegion {
     Rect uv;            // `min` is the picture's bottom left corner
     Vec2 size{0, 0};    // in pixels; zero when there is nothing to draw
     Vec2 offset{0, 0};  // of a glyph's bottom left corner from the pen
-    // Requested and still to be made: the other fields mean nothing yet.
+    // Still to be made, where the page has yet to make room: the fields above mean nothing yet.
     bool pending = false;
+    // First wanted in this frame.
+    bool fresh = false;
 };
 
 // The pictures made so far, by a key that tells what they show (such as a sprite, its size and whether it is grey):

@@ -12,14 +12,15 @@ constexpr int kThinnestSpace = 4;
 }  // namespace
 
 std::optional<Cell> RectPacker::Reserve(Cell size) {
-    // Filling from one side keeps the other in large pieces.
-    const Space* first = nullptr;
+    // The space that it fills best, so that large ones stay for large pictures.
+    const Space* best = nullptr;
     for (const Space& space : free_) {
         const bool fits = space.size.x >= size.x && space.size.y >= size.y;
-        if (fits && (!first || space.corner.y < first->corner.y)) first = &space;
+        if (fits && (!best || std::tuple(space.Area(), space.corner.y) < std::tuple(best->Area(), best->corner.y)))
+            best = &space;
     }
-    if (!first) return std::nullopt;
-    const Cell corner = first->corner;
+    if (!best) return std::nullopt;
+    const Cell corner = best->corner;
     ReserveAt(corner, size);
     return corner;
 }

@@ -105,10 +105,11 @@ std::uint64_t TexturePage::SpriteKey(const Sprite& sprite, int width, int height
     return std::uint64_t{sprite.Id()} << 32 | static_cast<std::uint64_t>(width << 16 | height << 1 | (grey ? 1 : 0));
 }
 
-// With its edge repeated, ready for the page, so that whichever core makes it also does that.
+// With its edge repeated, ready for the page, so that whichever core makes it also does that. It has the size asked
+// for, which its place on the page may have been given before it was made.
 Bitmap TexturePage::MakeSprite(const Sprite& sprite, int width, int height, bool grey) {
     Bitmap picture = sprite.Rasterize(width, height);
-    if (picture.Empty()) return picture;
+    if (picture.Empty()) picture = Bitmap(width, height);
     if (grey) picture.MakeGrey();
     picture.SpreadColorOutward();
     return picture.WithRepeatedEdge();
@@ -142,14 +143,25 @@ PageRegion TexturePage::Requested(Request request) {
     } else {
         requests_.push_back(std::move(request));
     }
-    return {.pending = true};
+    return {.pending = true, .fresh = true};
 }
 
 PageRegion TexturePage::SpriteRegion(const Sprite& sprite, int width, int height, bool grey) {
     const std::uint64_t key = SpriteKey(sprite, width, height, grey);
     if (const PictureCache::Entry* known = sprites_.Find(key, atlas_, frame_)) return known->region;
-    // One made ahead that is not ready yet is waited for after the drawing, while the others are made.
-    if (requesting_ && !prefetch_.IsReady(key)) return Requested({key, &sprite, width, height, grey});
+    if (std::max(width, height) > kLargestPicture) return {};
+    // One made ahead that is not ready yet is waited for after the drawing, while the others are made. What is drawn
+    // with it now need not be drawn again once it is made.
+    if (requesting_ && !prefetch_.IsReady(key)) {
+        const std::optional<AtlasHandle> place = FindRequest(key, true) ? std::nullopt : PlaceBeside({width, height});
+        if (!place) return Requested({key, &sprite, width, height, grey});
+        PageRegion region = RegionAt(*place, {width, height}, Vec2(0));
+        sprites_.Add(key, {*place, region});
+        requests_.push_back(
+            {.key = key, .sprite = &sprite, .width = width, .height = height, .grey = grey, .place = place});
+        region.fresh = true;
+        return region;
+    }
     std::future<Bitmap> ahead = prefetch_.Take(key);
     picturesMadeAhead_ += ahead.valid();
     Made made{ahead.valid() ? ahead.get() : MakeSprite(sprite, width, height, grey)};
@@ -172,7 +184,9 @@ PageRegion TexturePage::GlyphRegion(Glyph glyph, float size, float outline, int 
     if (!put) return Requested({.key = wanted.key, .glyph = wanted, .made = std::move(made)});
     glyphs_.Add(wanted.key, *put);
     if (picture) *picture = put->picture;
-    return put->region;
+    PageRegion region = put->region;
+    region.fresh = true;
+    return region;
 }
 
 bool TexturePage::Use(std::span<const AtlasHandle> pictures) {
@@ -187,7 +201,7 @@ bool TexturePage::MakeRequested() {
     if (requests_.empty()) return false;
     std::vector<Request> requests = std::move(requests_);
     requests_.clear();
-    const bool wanted = std::ranges::any_of(requests, [](const Request& request) { return !request.soon; });
+    bool drawnAgain = false;
     // What is being made ahead is waited for once the others are made, side by side, each worth a thread of its own.
     std::vector<std::future<Bitmap>> ahead(requests.size());
     std::vector<std::size_t> toMake;
@@ -211,9 +225,19 @@ bool TexturePage::MakeRequested() {
             request.made = Made{ahead[i].get()};
             ++picturesMadeAhead_;
         }
-        (request.sprite ? sprites_ : glyphs_).Add(request.key, Put(std::move(*request.made)));
+        PictureCache& cache = request.sprite ? sprites_ : glyphs_;
+        if (request.place && atlas_.Holds(*request.place)) {
+            Store(*request.place, std::move(request.made->padded));
+        } else if (!request.soon) {
+            // Room made for it, or for an earlier one that took its place, may have been that of pictures drawn.
+            cache.Add(request.key, Put(std::move(*request.made)));
+            drawnAgain = true;
+        } else if (std::optional<PictureCache::Entry> put = PutBeside(*request.made)) {
+            // What only the next frames want goes only where it drops nothing drawn of late.
+            cache.Add(request.key, *put);
+        }
     }
-    return wanted;
+    return drawnAgain;
 }
 
 void TexturePage::LookAhead(const Sprite& sprite, int width, int height, bool grey, bool anySize) {
@@ -249,44 +273,56 @@ bool TexturePage::TakesNoRoom(const Made& made) {
     return made.padded.Empty() || std::max(made.padded.Width(), made.padded.Height()) > kLargestPicture + 2;
 }
 
+std::optional<AtlasHandle> TexturePage::PlaceBeside(Cell picture) {
+    const Cell padded = picture + 2;
+    if (!atlas_.Fits(padded)) return std::nullopt;
+    const std::optional<AtlasHandle> place = atlas_.Place(padded, frame_);
+    sprites_.ForgetDropped(atlas_);
+    glyphs_.ForgetDropped(atlas_);
+    return place;
+}
+
 std::optional<PictureCache::Entry> TexturePage::PutBeside(Made& made) {
     if (TakesNoRoom(made)) return PictureCache::Entry{{}, {.offset = made.offset}};
-    const Cell size(made.padded.Width(), made.padded.Height());
-    if (!atlas_.Fits(size)) return std::nullopt;
-    const std::optional<AtlasHandle> place = atlas_.Place(size, frame_);
+    const Cell picture(made.padded.Width() - 2, made.padded.Height() - 2);
+    const std::optional<AtlasHandle> place = PlaceBeside(picture);
     if (!place) return std::nullopt;
-    return Store(*place, std::move(made));
+    Store(*place, std::move(made.padded));
+    return PictureCache::Entry{*place, RegionAt(*place, picture, made.offset)};
 }
 
 PictureCache::Entry TexturePage::Put(Made made) {
     if (std::optional<PictureCache::Entry> put = PutBeside(made)) return *put;
-    const Cell size(made.padded.Width(), made.padded.Height());
+    const Cell picture(made.padded.Width() - 2, made.padded.Height() - 2);
+    const Cell padded = picture + 2;
     const Cell page = atlas_.Size();
     std::optional<AtlasHandle> place;
-    if (atlas_.Fits(size) && atlas_.AreaTaken() + size.x * size.y <= kMostShareInUse * page.x * page.y) {
-        place = atlas_.Overwrite(size, frame_);
+    if (atlas_.Fits(padded) && atlas_.AreaTaken() + padded.x * padded.y <= kMostShareInUse * page.x * page.y) {
+        place = atlas_.Overwrite(padded, frame_);
     }
     if (!place) {
         StartOver();
-        place = atlas_.Place(size, frame_);
+        place = atlas_.Place(padded, frame_);
     }
-    return Store(place.value(), std::move(made));
+    sprites_.ForgetDropped(atlas_);
+    glyphs_.ForgetDropped(atlas_);
+    Store(place.value(), std::move(made.padded));
+    return {*place, RegionAt(*place, picture, made.offset)};
 }
 
 // The repeated edge is all that filtering can reach: no neighbour bleeds in, and tiles join without a seam.
-PictureCache::Entry TexturePage::Store(AtlasHandle place, Made made) {
-    const Cell corner = atlas_.Corner(place);
-    const Vec2 picture(made.padded.Width() - 2, made.padded.Height() - 2);
+PageRegion TexturePage::RegionAt(AtlasHandle place, Cell picture, Vec2 offset) const {
+    const Vec2 corner(atlas_.Corner(place));
     const Vec2 page(atlas_.Size());
-    unsent_.push_back({corner, std::move(made.padded)});
-    ++picturesDrawn_;
-    sprites_.ForgetDropped(atlas_);
-    glyphs_.ForgetDropped(atlas_);
+    PageRegion region{.size = Vec2(picture), .offset = offset};
+    region.uv.min = (corner + Vec2(1, 1 + picture.y)) / page;
+    region.uv.max = (corner + Vec2(1 + picture.x, 1)) / page;
+    return region;
+}
 
-    PageRegion region{.size = picture, .offset = made.offset};
-    region.uv.min = (Vec2(corner) + Vec2(1, 1 + picture.y)) / page;
-    region.uv.max = (Vec2(corner) + Vec2(1 + picture.x, 1)) / page;
-    return {place, region};
+void TexturePage::Store(AtlasHandle place, Bitmap padded) {
+    unsent_.push_back({atlas_.Corner(place), std::move(padded)});
+    ++picturesDrawn_;
 }
 
 void TexturePage::StartOver() {

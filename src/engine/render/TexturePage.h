@@ -23,9 +23,10 @@ class Sprite;
 // are wanted. Pictures are put on it when first drawn. Owned by the painter.
 //
 // A lookup never replaces the texture, and puts a picture only where it drops nothing drawn of late. What it cannot put
-// so is requested, and made at one point of the frame, MakeRequested, which alone makes room at the cost of pictures
-// that the frame has drawn: it overwrites the emptiest place, or if most of the page is in use it starts over, and
-// grows if it then fills again at once, on a new texture. The first page, half as tall as it is wide, grows at once.
+// so is requested as pending, and made at one point of the frame, MakeRequested, which alone makes room at the cost of
+// pictures that the frame has drawn: it overwrites the emptiest place, or if most of the page is in use it starts
+// over, and grows if it then fills again at once, on a new texture. The first page, half as tall as it is wide, grows
+// at once.
 class TexturePage {
 public:
     static constexpr int kLargestPicture = 2040;
@@ -54,11 +55,11 @@ public:
     // has been drawn.
     void Send();
 
-    // While requesting, as in the first drawing of a frame, a sprite that is not on the page is only requested, to be
-    // made with the others side by side on all cores. Otherwise it is made at once, as a glyph always is, and requested
-    // only when there is no room for it beside the pictures drawn of late.
+    // While requesting, as in the first drawing of a frame, a sprite that is not on the page is given its place at
+    // once and requested, to be made there with the others side by side on all cores. Otherwise it is made at once, as
+    // a glyph always is. Either is pending when there is no room for it beside the pictures drawn of late.
     void RequestSprites(bool requesting) { requesting_ = requesting; }
-    // The region of a requested picture is pending; those of the others hold until MakeRequested.
+    // A region holds until MakeRequested.
     PageRegion SpriteRegion(const Sprite& sprite, int width, int height, bool grey);
     // With `picture`, what marks the glyph as drawn in a later frame.
     PageRegion GlyphRegion(Glyph glyph, float size, float outline, int shift, AtlasHandle* picture = nullptr);
@@ -67,8 +68,8 @@ public:
     Vec2 WhiteTexel() const { return whiteTexel_; }
 
     // Makes the pictures requested since the last call, and those that the next frames will want, and puts them on the
-    // page, making room as it must. Whether this frame requested any: what it drew must then be drawn again, since
-    // their regions were pending and the pictures of others may have gone.
+    // page, making room for the pending ones as it must. Whether what was drawn must be drawn again: it is when this
+    // frame wanted pending ones, whose room may have been made at the cost of others.
     bool MakeRequested();
 
     // For a large sprite that is about to be drawn, such as one of a dialog that is still sliding onto the screen: it
@@ -107,6 +108,8 @@ private:
         std::optional<Made> made;
         // Only for the next frames.
         bool soon = false;
+        // Given when it was requested; it is pending without.
+        std::optional<AtlasHandle> place;
     };
 
     static std::uint64_t SpriteKey(const Sprite& sprite, int width, int height, bool grey);
@@ -117,12 +120,14 @@ private:
     static bool TakesNoRoom(const Made& made);
     Request* FindRequest(std::uint64_t key, bool sprite);
     PageRegion Requested(Request request);
-    // Where there is room beside the pictures drawn of late; none when there is not.
+    // A place for a picture of that size where there is room beside the pictures drawn of late; none when there is not.
+    std::optional<AtlasHandle> PlaceBeside(Cell picture);
     std::optional<PictureCache::Entry> PutBeside(Made& made);
     // Anywhere, making room as it must.
     PictureCache::Entry Put(Made made);
+    PageRegion RegionAt(AtlasHandle place, Cell picture, Vec2 offset) const;
     // Takes the picture, to be sent with the others of the frame.
-    PictureCache::Entry Store(AtlasHandle place, Made made);
+    void Store(AtlasHandle place, Bitmap padded);
     void StartOver();
     void Renew(Cell size);
     void Clear(Cell size);

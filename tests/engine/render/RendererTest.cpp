@@ -393,6 +393,22 @@ TEST_F(RendererTest, WhatIsAskedForAheadAndWantedAtOnceShowsAtOnce) {
               0);
 }
 
+// A growing text's larger letters, made for the frames to come, do not go where they would take the room of what this
+// frame drew: on a page that only one large picture and the text's small letters fit, the frame shows as the next.
+TEST_F(RendererTest, WhatTheNextFramesWantTakesNoRoomFromThisOne) {
+    Node* canvas = Interface(R"(<text name="Growing" text="W" fontSize="16" scale="0.2" active="false"/>)");
+    Node* large = Node::Create("Large", canvas);
+    large->SetSize({2040, 1010});
+    large->AddComponent<Image>()->SetSprite(Sprite::FromPixels("Large", Bitmap(2040, 1010, kBlue)));
+    renderer.Prepare();
+    canvas->Find("Growing")->SetActive(true);
+    Shoot();
+    const Bitmap first = shot;
+    Shoot();
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(), shot.Data()));
+    EXPECT_EQ(At(0, 60), kBlue);
+}
+
 // A text that stays as it was draws again what it kept from the frame before; each change must show as if drawn anew.
 TEST_F(RendererTest, AKeptTextLooksAsIfDrawnAnew) {
     Node* canvas = Interface(R"(<node name="Clip" size="120 60"><Clip/>
