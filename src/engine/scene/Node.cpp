@@ -14,6 +14,7 @@ Node* Node::Create(std::string name, Node* parent) {
     node->Siblings().push_back(node);
     if (parent) {
         node->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->MarkSubtreeChanged();
         parent->NotifyChildrenChanged();
     }
     return node;
@@ -35,6 +36,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
     if (active_ == active || destroyed_) return;
     active_ = active;
+    MarkSubtreeChanged();
     if (parent_) parent_->NotifyChildrenChanged();
     RefreshActivation();
 }
@@ -43,6 +45,7 @@ void Node::Destroy() {
     if (destroyed_) return;
     const bool wasActive = std::exchange(active_, false);
     destroyed_ = true;
+    MarkSubtreeChanged();
     Stage::Get().Doom(this);
     if (wasActive && parent_) parent_->NotifyChildrenChanged();
     RefreshActivation();
@@ -53,7 +56,11 @@ void Node::SetParent(Node* parent) {
     if (parent && parent->IsWithin(this)) throw std::logic_error("A node cannot be placed below itself: " + Path());
 
     std::erase(Siblings(), this);
-    if (Node* former = std::exchange(parent_, parent)) former->NotifyChildrenChanged();
+    if (Node* former = std::exchange(parent_, parent)) {
+        former->MarkSubtreeChanged();
+        former->NotifyChildrenChanged();
+    }
+    MarkSubtreeChanged();
     Siblings().push_back(this);
     InvalidateTransform();
     RefreshSize();
@@ -103,6 +110,7 @@ Node* Node::Find(std::string_view path) {
 Component* Node::Attach(std::unique_ptr<Component> component) {
     Component* attached = components_.emplace_back(std::move(component)).get();
     attached->node_ = this;
+    MarkSubtreeChanged();
     attached->CreateIfDue();
     attached->EnableIfDue();
     return attached;
@@ -135,6 +143,10 @@ void Node::SpreadActivation(bool active, std::vector<Component*>& affected) {
     for (Node* child : children_) {
         if (child->active_) child->SpreadActivation(active, affected);
     }
+}
+
+void Node::MarkSubtreeChanged() {
+    for (Node* node = this; node; node = node->parent_) ++node->subtreeGeneration_;
 }
 
 void Node::NotifyChildrenChanged() {

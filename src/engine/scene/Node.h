@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +37,16 @@ public:
     ~Node() override;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        MarkSubtreeChanged();
+    }
     // The names from the root down to this node, joined by "/".
     std::string Path() const;
+
+    // Changes whenever a node below this one, or this one, comes, goes, is renamed, is switched on or off or gets a
+    // component, so that what looks for nodes below can tell when to look again rather than walk the tree each frame.
+    std::uint64_t SubtreeGeneration() const { return subtreeGeneration_; }
 
     bool IsActive() const { return active_; }
     bool IsActiveInHierarchy() const { return activeInHierarchy_; }
@@ -162,7 +171,10 @@ private:
     void RefreshTransform() const;
 
     std::string name_;
+    void MarkSubtreeChanged();
+
     Node* parent_ = nullptr;
+    std::uint64_t subtreeGeneration_ = 0;
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Placement placement_;

@@ -35,21 +35,35 @@ bool TextSizeGroup::MeasureEveryItem() {
     return true;
 }
 
-// Looks again only when a label came, went, or changed its text or its box, or the list's items changed.
+void TextSizeGroup::CollectMembersIfChanged() {
+    if (GetNode()->SubtreeGeneration() == collectedAt_) return;
+    collectedAt_ = GetNode()->SubtreeGeneration();
+    members_.assign(labels_.size(), {});
+    for (Text* label : GetNode()->GetComponentsInChildren<Text>()) {
+        const Node& node = *label->GetNode();
+        const auto name = std::ranges::find(labels_, node.Name());
+        if (name == labels_.end() || !node.IsActiveInHierarchy()) continue;
+        members_[name - labels_.begin()].emplace_back(label);
+    }
+}
+
+// Looks again only when a label came, went, or changed its text or its box, or the list's items changed. The labels
+// are found anew only when the tree below changed, since a walk of a whole screen each frame would cost more than all
+// else that an idle board does.
 void TextSizeGroup::OnLateUpdate() {
     seen_.resize(labels_.size());
     const bool itemsChanged = MeasureEveryItem();
-    const std::vector<Text*> all = GetNode()->GetComponentsInChildren<Text>();
+    CollectMembersIfChanged();
     for (std::size_t name = 0; name < labels_.size(); ++name) {
+        if (!itemsChanged && IsAsSeen(name)) continue;
         std::vector<Text*> group;
         std::vector<Seen> now;
-        for (Text* label : all) {
-            const Node& node = *label->GetNode();
-            if (node.Name() != labels_[name] || !label->IsLive() || !node.IsActiveInHierarchy()) continue;
+        for (const Ref<Text>& member : members_[name]) {
+            Text* label = member.Get();
+            if (!IsShown(label)) continue;
             group.push_back(label);
-            now.push_back({label, label->GetText(), node.Size()});
+            now.push_back({label, label->GetText(), label->GetNode()->Size()});
         }
-        if (now == seen_[name] && !itemsChanged) continue;
         seen_[name] = std::move(now);
         float smallest = name < itemsSmallest_.size() ? itemsSmallest_[name] : 0;
         for (const Text* label : group) {
@@ -58,6 +72,25 @@ void TextSizeGroup::OnLateUpdate() {
         }
         for (Text* label : group) label->SetLargestFontSize(smallest);
     }
+}
+
+// Compares where it stands, without copying a text, since this runs every frame.
+bool TextSizeGroup::IsAsSeen(std::size_t name) const {
+    auto seen = seen_[name].begin();
+    for (const Ref<Text>& member : members_[name]) {
+        const Text* label = member.Get();
+        if (!IsShown(label)) continue;
+        if (seen == seen_[name].end() || seen->label != label || seen->text != label->GetText() ||
+            seen->box != label->GetNode()->Size()) {
+            return false;
+        }
+        ++seen;
+    }
+    return seen == seen_[name].end();
+}
+
+bool TextSizeGroup::IsShown(const Text* label) {
+    return label && label->IsLive() && label->GetNode()->IsActiveInHierarchy();
 }
 
 }  // namespace twofold

@@ -33,7 +33,15 @@ private:
     // Whether the list's items changed since they were last measured; then they are measured again.
     bool MeasureEveryItem();
 
+    // Finds the labels of each name again, when something below the node came, went or was switched on or off.
+    void CollectMembersIfChanged();
+    // Whether the labels of that name are those last sized, with the same texts and boxes.
+    bool IsAsSeen(std::size_t name) const;
+    static bool IsShown(const Text* label);
+
     std::vector<std::string> labels_;
+    std::vector<std::vector<Ref<Text>>> members_;
+    std::uint64_t collectedAt_ = std::numeric_limits<std::uint64_t>::max();
     std::vector<std::vector<Seen>> seen_;
     Ref<RecyclingList> list_;
     // The list's generation when its items were measured, and for each name the smallest size among them (0: none).

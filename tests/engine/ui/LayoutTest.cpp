@@ -50,7 +50,22 @@ TEST_F(LayoutTest, LabelsOfOneNameInAGroupShareTheSizeOfTheOneThatShrankMost) {
     EXPECT_EQ(sizes(), (std::vector<float>{shrunk, shrunk, 40}));
     Get<Text>("G/Row/L")->SetText("long enough");
     RunFrames();
-    EXPECT_GT(sizes()[0], shrunk);
+    const float lessShrunk = sizes()[0];
+    EXPECT_GT(lessShrunk, shrunk);
+    EXPECT_EQ(sizes()[0], sizes()[1]);
+
+    // Labels that come, go or come back later count from then on.
+    At("G/Row")->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(sizes()[0], 40);
+    Node* later = Node::Create("L", At("G/Row"));
+    later->SetSize({300, 50});
+    Text* longest = later->AddComponent<Text>();
+    longest->SetWraps(false);
+    longest->SetText("the longest caption of them all");
+    At("G/Row")->SetActive(true);
+    RunFrames();
+    EXPECT_LT(sizes()[0], lessShrunk);
     EXPECT_EQ(sizes()[0], sizes()[1]);
 }
 
