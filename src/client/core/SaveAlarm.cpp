@@ -10,11 +10,11 @@ namespace twofold {
 
 void SaveAlarm::OnUpdate() {
     const bool isFailing = Preferences::IsFailing();
-    const bool isDue = isFailing ? Clock::UnscaledTime() >= nextWarning_ : hasWarned_;
+    const bool isDue = isFailing ? !hasWarned_ && Clock::UnscaledTime() >= nextWarning_ : hasWarned_;
     if (!isDue || !Client::IsInited()) return;
 
     hasWarned_ = isFailing;
-    if (isFailing) nextWarning_ = Clock::UnscaledTime() + kReminderSeconds;
+    if (!isFailing) nextWarning_ = Clock::UnscaledTime() + kQuietSeconds;
     Client::Ins()->Dialogs().ShowTip(LocalizedUtil::T(isFailing ? "SAVE_FAILING" : "SAVE_WORKING_AGAIN"));
 }
 

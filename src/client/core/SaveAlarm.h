@@ -4,12 +4,13 @@
 
 namespace twofold {
 
-// Tells the player while progress cannot be saved, and once when it can again: a game started from a desktop has no
-// terminal to say so on. It sits on the client's node.
+// Tells the player once when progress cannot be saved, and once when it can again: a game started from a desktop has
+// no terminal to say so on. It sits on the client's node.
 class SaveAlarm : public Component {
 public:
-    // The least time between two warnings, also when saving comes and goes on a nearly full disk.
-    static constexpr float kReminderSeconds = 60;
+    // The least time from the end of one failing spell to the warning of the next, so that saving which comes and goes
+    // on a nearly full disk does not warn at every frame.
+    static constexpr float kQuietSeconds = 60;
 
 private:
     void OnUpdate() override;

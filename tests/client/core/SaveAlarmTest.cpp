@@ -9,19 +9,30 @@ namespace {
 
 using SaveAlarmTest = ClientTest;
 
-TEST_F(SaveAlarmTest, AFullDiskIsToldOnceAMinuteAndItsEndOnce) {
+TEST_F(SaveAlarmTest, AFullDiskIsToldOnceAndItsEndOnce) {
     dialogs->tips.clear();
+    const std::string failing = LocalizedUtil::T("SAVE_FAILING");
+    const std::string working = LocalizedUtil::T("SAVE_WORKING_AGAIN");
     {
         const FullDisk disk;
         Player().SetDiamond(77);
-        RunFor(SaveAlarm::kReminderSeconds + 2);
+        RunFor(3 * SaveAlarm::kQuietSeconds);
     }
-    RunFor(SaveAlarm::kReminderSeconds + 2);
+    RunFor(2);
+    EXPECT_EQ(dialogs->tips, (std::vector{failing, working}));
 
-    const std::string warning = LocalizedUtil::T("SAVE_FAILING");
-    EXPECT_EQ(dialogs->tips, (std::vector{warning, warning, LocalizedUtil::T("SAVE_WORKING_AGAIN")}));
+    // Saving that fails again soon after waits its quiet time before it is told again.
+    {
+        const FullDisk disk;
+        Player().SetDiamond(78);
+        RunFor(2);
+        EXPECT_EQ(dialogs->tips.size(), 2U);
+        RunFor(SaveAlarm::kQuietSeconds);
+    }
+    RunFor(2);
+    EXPECT_EQ(dialogs->tips, (std::vector{failing, working, failing, working}));
     Restart();
-    EXPECT_EQ(Player().Diamond(), 77);
+    EXPECT_EQ(Player().Diamond(), 78);
 }
 
 }  // namespace

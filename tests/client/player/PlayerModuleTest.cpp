@@ -8,7 +8,21 @@
 namespace twofold {
 namespace {
 
-using PlayerModuleTest = ClientTest;
+class PlayerModuleTest : public ClientTest {
+protected:
+    // With 5 activity points spent today: a restart the same day keeps them, and one a day later begins a new day.
+    void ExpectTheSameDayAfterARestartAndANewOneADayLater() {
+        Restart();
+        EXPECT_FALSE(Player().StartedOnNewDay());
+        EXPECT_EQ(Player().ActivityPoints(), 5);
+
+        MoveClock(kDay);
+        Restart();
+        EXPECT_TRUE(Player().StartedOnNewDay());
+        EXPECT_EQ(Player().ActivityPoints(), 0);
+    }
+};
+
 using Texts = std::vector<std::string>;
 
 TEST_F(PlayerModuleTest, ChargesUpToTheBalanceAndRefusesBeyond) {
@@ -81,14 +95,7 @@ TEST_F(PlayerModuleTest, ANewDayStartsOnceEvenIfTheGameIsKilled) {
     EXPECT_FALSE(PlayerPrefsAES::GetBool("IsDoubleBtnClicked", true));
 
     Player().AddActivityPoints(5);
-    Restart();
-    EXPECT_FALSE(Player().StartedOnNewDay());
-    EXPECT_EQ(Player().ActivityPoints(), 5);
-
-    MoveClock(kDay);
-    Restart();
-    EXPECT_TRUE(Player().StartedOnNewDay());
-    EXPECT_EQ(Player().ActivityPoints(), 0);
+    ExpectTheSameDayAfterARestartAndANewOneADayLater();
 }
 
 TEST_F(PlayerModuleTest, ADayThatHasBegunNeverBeginsAgainWhateverTheClockDid) {
@@ -111,14 +118,7 @@ TEST_F(PlayerModuleTest, ADayThatHasBegunNeverBeginsAgainWhateverTheClockDid) {
         end.save();
         EXPECT_EQ(PlayerPrefsAES::GetLong("TodayTime235959"), endOfToday);
         MoveClock(kDay);
-        Restart();
-        EXPECT_FALSE(Player().StartedOnNewDay());
-        EXPECT_EQ(Player().ActivityPoints(), 5);
-
-        MoveClock(kDay);
-        Restart();
-        EXPECT_TRUE(Player().StartedOnNewDay());
-        EXPECT_EQ(Player().ActivityPoints(), 0);
+        ExpectTheSameDayAfterARestartAndANewOneADayLater();
     }
 }
 
